@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/core/component.h"
+
+// The value list of a value set: one entry per way an outcome can come about.
+using PosArray = std::vector<std::int32_t>;
+
+// A value set: the ordered list of every outcome of a random quantity, one
+// entry per way it can come about. While eindeutig() is true it holds every
+// value at most once.
+class TSuperPosition : public TComponent {
+public:
+    explicit TSuperPosition(TComponent* owner);
+    ~TSuperPosition() override;
+
+    void add(std::int32_t value);
+    bool contains(std::int32_t value) const;
+    std::int32_t count() const;
+    void clear();
+
+    bool eindeutig() const;
+    void setEindeutig(bool on);
+
+    std::string valuesAsString() const;
+    void setValuesAsString(const std::string& text);
+    void addValues(const std::string& text);
+
+    void addAll(const TSuperPosition& other);
+    void plus(const TSuperPosition& other);
+    void plusValues(const std::string& text);
+    void sort();
+
+    std::int32_t randomValue();
+
+    const PosArray& values() const;
+
+private:
+    // filled in by the implementation
+};
+
+// The program-wide pseudo-random generator shared by every value set.
+std::uint32_t drawIndex(std::uint32_t n);
+void seedFromClock();
+std::uint32_t randomSeed();
+void setRandomSeed(std::uint32_t seed);

@@ -1,0 +1,3 @@
+#include "errors.h"
+
+OutOfMemoryError::OutOfMemoryError() : Error("Zu wenig Arbeitsspeicher") {}
