@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the programs and the
-# tests need and this machine does not have yet. Runs as root or through sudo.
+# tests need and this machine does not have yet. The package names are listed
+# in scripts/packages/*.txt. Runs as root or through sudo.
 set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(
-    g++ cmake ninja-build ccache pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev
-    xvfb xauth
-    fonts-liberation
-)
+mapfile -t packages < <(cat "$root"/scripts/packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +20,7 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
 else
-    echo "Fehlende Pakete: ${missing[*]} (bitte als root installieren)" >&2
+    echo "Missing packages: ${missing[*]}; install them as root." >&2
     exit 1
 fi
 echo "Installing: ${missing[*]}"
