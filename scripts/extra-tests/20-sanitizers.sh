@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the whole test suite a second time, with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, into build-asan/, and runs it, window tests
+# included (offscreen). Any memory fault, leak or undefined behaviour that a
+# test reaches fails the stage. No benchmarks are built here.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$root/build-asan"
+source "$root/scripts/extra-tests/clang-build.env"
+
+start=$SECONDS
+clangBuild "$build" Debug -DTP_SANITIZE=ON -DTP_BUILD_BENCHMARKS=OFF
+built=$SECONDS
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+echo "sanitizer stage: build $((built - start)) s, tests $((SECONDS - built)) s"
