@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "superposition/valueindex.h"
 #include "toolkit/core/component.h"
 
 // The value list of a value set: one entry per way an outcome can come about.
@@ -39,7 +40,18 @@ public:
     const PosArray& values() const;
 
 private:
-    // filled in by the implementation
+    // Makes room for one more entry, so that appending it cannot fail.
+    void makeRoomForOne();
+    // The entries of a text read into a list, as a temporary set with this
+    // set's uniqueness would hold them.
+    PosArray readValues(const std::string& text) const;
+    void plusList(const std::int32_t* other, std::size_t n);
+
+    PosArray values_;
+    bool eindeutig_ = true;
+    // Every value of values_, kept only while eindeutig_ is true, so that a
+    // unique set needs no scan to find a value.
+    ValueIndex index_;
 };
 
 // The program-wide pseudo-random generator shared by every value set.

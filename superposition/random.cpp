@@ -1,0 +1,37 @@
+#include <chrono>
+#include <cstdint>
+
+#include "superposition/superposition.h"
+
+// The program-wide pseudo-random generator: a linear congruential generator
+// whose 32-bit seed every value set and every caller shares.
+
+namespace {
+
+std::uint32_t seed = 0;
+
+} // namespace
+
+std::uint32_t drawIndex(std::uint32_t n)
+{
+    seed = seed * 134775813u + 1u;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
+}
+
+void seedFromClock()
+{
+    // Milliseconds since midnight UTC; the date does not enter the seed.
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    seed = static_cast<std::uint32_t>(sinceEpoch.count() % (24LL * 60 * 60 * 1000));
+}
+
+std::uint32_t randomSeed()
+{
+    return seed;
+}
+
+void setRandomSeed(std::uint32_t value)
+{
+    seed = value;
+}

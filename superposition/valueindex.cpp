@@ -1,0 +1,120 @@
+#include "superposition/valueindex.h"
+
+#include <algorithm>
+#include <bit>
+#include <new>
+
+namespace {
+
+// The table is rebuilt larger once it would be more than 70 % full.
+bool tooFull(std::size_t values, std::size_t capacity)
+{
+    return values * 10 > capacity * 7;
+}
+
+constexpr std::size_t smallestCapacity = 16;
+// A 32-bit count needs at most 2^32 slots at this fill.
+constexpr std::size_t largestCapacity = std::size_t{1} << 32;
+
+} // namespace
+
+std::size_t ValueIndex::capacityFor(std::size_t total)
+{
+    std::size_t capacity = smallestCapacity;
+    while (tooFull(total, capacity)) {
+        if (capacity >= largestCapacity)
+            throw std::bad_alloc();
+        capacity *= 2;
+    }
+    return capacity;
+}
+
+bool ValueIndex::contains(std::int32_t value) const noexcept
+{
+    const auto key = static_cast<std::uint32_t>(value);
+    if (key == 0)
+        return hasZero_;
+    if (capacity_ == 0)
+        return false;
+    for (std::size_t pos = home(key);; pos = (pos + 1) & mask_) {
+        const std::uint32_t slot = slots_[pos];
+        if (slot == key)
+            return true;
+        if (slot == 0)
+            return false;
+    }
+}
+
+bool ValueIndex::insert(std::int32_t value) noexcept
+{
+    const auto key = static_cast<std::uint32_t>(value);
+    if (key == 0) {
+        const bool added = !hasZero_;
+        hasZero_ = true;
+        return added;
+    }
+    for (std::size_t pos = home(key);; pos = (pos + 1) & mask_) {
+        std::uint32_t& slot = slots_[pos];
+        if (slot == key)
+            return false;
+        if (slot == 0) {
+            slot = key;
+            ++used_;
+            return true;
+        }
+    }
+}
+
+void ValueIndex::prefetch(std::int32_t value) const noexcept
+{
+    if (capacity_ != 0)
+        __builtin_prefetch(&slots_[home(static_cast<std::uint32_t>(value))], 1);
+}
+
+void ValueIndex::reserve(std::size_t total)
+{
+    // Zero needs no slot, but counting it keeps the arithmetic simple.
+    if (capacity_ != 0 && !tooFull(total, capacity_))
+        return;
+    const std::size_t capacity = std::max(capacityFor(total), capacity_);
+    ValueIndex bigger;
+    bigger.slots_.reset(new std::uint32_t[capacity]());
+    bigger.capacity_ = capacity;
+    bigger.mask_ = capacity - 1;
+    bigger.shift_ = 64u - static_cast<unsigned>(std::countr_zero(capacity));
+    for (std::size_t i = 0; i < capacity_; ++i)
+        if (slots_[i] != 0)
+            bigger.insert(static_cast<std::int32_t>(slots_[i]));
+    bigger.hasZero_ = hasZero_;
+    swap(bigger);
+}
+
+void ValueIndex::clearSlots() noexcept
+{
+    std::fill(slots_.get(), slots_.get() + capacity_, 0u);
+    used_ = 0;
+    hasZero_ = false;
+}
+
+void ValueIndex::release() noexcept
+{
+    ValueIndex empty;
+    swap(empty);
+}
+
+void ValueIndex::rebuild(const std::int32_t* values, std::size_t n) noexcept
+{
+    clearSlots();
+    for (std::size_t i = 0; i < n; ++i)
+        insert(values[i]);
+}
+
+void ValueIndex::swap(ValueIndex& other) noexcept
+{
+    std::swap(slots_, other.slots_);
+    std::swap(capacity_, other.capacity_);
+    std::swap(mask_, other.mask_);
+    std::swap(shift_, other.shift_);
+    std::swap(used_, other.used_);
+    std::swap(hasZero_, other.hasZero_);
+}
