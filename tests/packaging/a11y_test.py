@@ -1,0 +1,249 @@
+"""Reads a running window the way a screen reader does and works it by keyboard alone.
+
+    a11y_test.py probe|pemrick|tarvolo PROGRAM
+
+Starts the program on a virtual screen of its own with a private session bus,
+then checks over the accessibility bus (AT-SPI) that every control is there
+with its role, that every field is named by its label and that field texts and
+list rows can be read; then drives the window with key presses only and reads
+the results back the same way. Prints what the screen reader heard when a
+check fails.
+"""
+
+import sys
+
+from desktop_session import PrivateSessionBus, VirtualScreen
+from screen_reader import Application, settle, start_with_accessibility
+
+
+def expect_controls(window, rows):
+    """Each row: role, name, and optionally the text and the states it must (not) have."""
+    for row in rows:
+        role, name, *rest = row
+        node = window.find(role, name)
+        wanted = rest[0] if rest else {}
+        if "text" in wanted and node.text != wanted["text"]:
+            raise AssertionError(f"{role} {name!r} reads {node.text!r}, expected {wanted['text']!r}")
+        if "labelled_by" in wanted and node.labelled_by != [wanted["labelled_by"]]:
+            raise AssertionError(f"{role} {name!r} is labelled by {node.labelled_by}, "
+                                 f"expected [{wanted['labelled_by']!r}]")
+        for state in wanted.get("states", ()):
+            if state not in node.states:
+                raise AssertionError(f"{role} {name!r} is not {state}")
+        for state in wanted.get("not_states", ()):
+            if state in node.states:
+                raise AssertionError(f"{role} {name!r} is {state}, it must not be")
+
+
+def field(name, text, enabled=True):
+    """A single-line field that its label names; disabled fields must say so."""
+    states = {"labelled_by": name, "text": text}
+    if enabled:
+        states["states"] = {"enabled", "focusable"}
+    else:
+        states["not_states"] = {"enabled", "sensitive"}
+    return ("text", name, states)
+
+
+def tab_until(screen, app, caption, role, name, limit=12, backwards=False):
+    """Presses Tab (or Shift+Tab) until the named control has the focus."""
+    for _ in range(limit):
+        focused = app.focused(caption)
+        if focused is not None and focused.role == role and focused.name == name:
+            return
+        screen.key("Tab", shift=backwards)
+    raise AssertionError(f"{role} {name!r} never got the focus by Tab")
+
+
+def focus_cycle(screen, app, caption, length):
+    """The controls that Tab visits from the one with the focus, in order."""
+    visited = []
+    for _ in range(length):
+        screen.key("Tab")
+        node = settle_focus(app, caption, visited[-1] if visited else None)
+        visited.append((node.role, node.name))
+    return visited
+
+
+def settle_focus(app, caption, previous):
+    window = settle(app, caption,
+                    lambda w: any("focused" in n.states and (n.role, n.name) != previous for n in w.walk()),
+                    "the focus to move")
+    return next(n for n in window.walk() if "focused" in n.states)
+
+
+def press(screen, app, caption, button):
+    """Moves the focus to a push button by Tab and presses it with the space bar."""
+    tab_until(screen, app, caption, "push button", button)
+    screen.key("space")
+
+
+# The probe: plain Qt widgets, so that a failure here points at the plumbing.
+
+def check_probe(screen, app):
+    caption = "Probe"
+    window = app.window(caption)
+    expect_controls(window, [
+        ("label", "Eingabefeld"), ("label", "Anzahl"),
+        field("Eingabefeld", ""), field("Anzahl", "0", enabled=False),
+        ("push button", "add"),
+        ("check box", "Eindeutig", {"not_states": {"checked"}}),
+        ("list", ""),
+    ])
+    tab_until(screen, app, caption, "text", "Eingabefeld")
+    screen.type_text("6 7")
+    press(screen, app, caption, "add")
+    window = settle(app, caption, lambda w: w.find("text", "Anzahl").text == "1", "the count 1")
+    expect_controls(window, [field("Eingabefeld", ""), ("list item", "6 7")])
+    tab_until(screen, app, caption, "check box", "Eindeutig")
+    screen.key("space")
+    settle(app, caption, lambda w: "checked" in w.find("check box", "Eindeutig").states,
+           "the check box to be checked")
+
+
+# Pemrick, the editor: every step of the session with what the window must show after it.
+
+PEMRICK_CONTROLS = [
+    ("label", "Anzahl"), ("label", "Inhalt"), ("label", "Eingabefeld"),
+    ("push button", "add"), ("push button", "Sort"), ("push button", "plus"), ("push button", "clear"),
+]
+
+PEMRICK_SESSION = [
+    # (what the user does, count, contents, Eindeutig checked)
+    ("type 6 7 and press add", "8", "1 2 3 4 5 6 6 7", False),
+    ("check Eindeutig", "7", "1 2 3 4 5 6 7", True),
+    ("type 0 10 and press plus", "14", "1 11 2 12 3 13 4 14 5 15 6 16 7 17", True),
+    ("press Sort", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", True),
+    ("press clear", "0", "", True),
+    ("press plus on the empty set", "0", "", True),
+    ("type 5 5 and press add", "1", "5", True),
+]
+
+
+def pemrick_step(screen, app, caption, step):
+    if step.startswith("type "):
+        words = step.split()
+        tab_until(screen, app, caption, "text", "Eingabefeld")
+        screen.type_text(" ".join(words[1:words.index("and")]))
+        press(screen, app, caption, words[-1])
+    elif step == "check Eindeutig":
+        tab_until(screen, app, caption, "check box", "Eindeutig")
+        screen.key("space")
+    else:
+        press(screen, app, caption, step.split()[1])
+
+
+def pemrick_shows(window, count, contents, checked):
+    box = window.find("check box", "Eindeutig")
+    return (window.find("text", "Anzahl").text == count and window.find("text", "Inhalt").text == contents
+            and ("checked" in box.states) == checked and window.find("text", "Eingabefeld").text == "")
+
+
+def check_pemrick(screen, app):
+    caption = "Form1"
+    window = settle(app, caption, lambda w: pemrick_shows(w, "6", "1 2 3 4 5 6", False), "the start state")
+    expect_controls(window, PEMRICK_CONTROLS + [
+        field("Anzahl", "6", enabled=False), field("Inhalt", "1 2 3 4 5 6", enabled=False),
+        field("Eingabefeld", ""),
+        ("check box", "Eindeutig", {"states": {"enabled", "focusable"}, "not_states": {"checked"}}),
+    ])
+    # The input field has the focus at start, and Tab skips the two disabled fields.
+    settle(app, caption, lambda w: "focused" in w.find("text", "Eingabefeld").states,
+           "the focus in the input field")
+    assert focus_cycle(screen, app, caption, 6) == [
+        ("push button", "add"), ("push button", "Sort"), ("push button", "clear"),
+        ("push button", "plus"), ("check box", "Eindeutig"), ("text", "Eingabefeld"),
+    ], "Tab order"
+    for step, count, contents, checked in PEMRICK_SESSION:
+        pemrick_step(screen, app, caption, step)
+        settle(app, caption, lambda w: pemrick_shows(w, count, contents, checked),
+               f"after '{step}': count {count}, contents {contents!r}, Eindeutig {checked}")
+        print(f"  {step}: {count} | {contents}")
+
+
+# Tarvolo, the dice statistics.
+
+def dice_sums():
+    return [a + b + c for a in range(1, 7) for b in range(1, 7) for c in range(1, 7)]
+
+
+def tarvolo_histogram(window):
+    """The list rows as (sum, count) pairs, or None while they are not all there."""
+    rows = [n.name for n in window.find("list").children if n.role == "list item"]
+    if len(rows) != 16:
+        return None
+    pairs = [tuple(int(part) for part in row.split(" -- ")) for row in rows]
+    return pairs
+
+
+def check_tarvolo(screen, app):
+    caption = "Form2"
+    combinations = " ".join(str(s) for s in dice_sums())
+    window = settle(app, caption,
+                    lambda w: w.find("text", "Alle möglichen Kombinationen").text == combinations,
+                    "the 216 combinations")
+    expect_controls(window, [
+        ("label", "Würfel 1"), ("label", "Würfel 2"), ("label", "Würfel 3"),
+        ("label", "Alle möglichen Kombinationen"), ("label", "Anzahl"), ("label", "Mittelwert"),
+        field("Würfel 1", "1 2 3 4 5 6", enabled=False), field("Würfel 2", "1 2 3 4 5 6", enabled=False),
+        field("Würfel 3", "1 2 3 4 5 6", enabled=False),
+        ("text", "Alle möglichen Kombinationen", {"labelled_by": "Alle möglichen Kombinationen",
+                                                  "states": {"enabled", "focusable", "multi-line"}}),
+        field("Anzahl", "1000"), field("Mittelwert", ""),
+        ("push button", "Ein Wurf"), ("push button", "Wirf die Anzahl"),
+    ])
+    assert window.find("list").children == [], "the list is empty before the first batch throw"
+    # The focus starts in the combinations memo, and Tab leaves it (it inserts no tab character).
+    settle(app, caption, lambda w: "focused" in w.find("text", "Alle möglichen Kombinationen").states,
+           "the focus in the combinations field")
+
+    press(screen, app, caption, "Wirf die Anzahl")
+    window = settle(app, caption, lambda w: tarvolo_histogram(w) is not None, "the 16 rows of the histogram")
+    histogram = tarvolo_histogram(window)
+    assert [s for s, _ in histogram] == list(range(3, 19)), f"rows {histogram}"
+    assert sum(c for _, c in histogram) == 1000, f"counts {histogram}"
+    mean = window.find("text", "Mittelwert").text
+    assert 3 <= float(mean.replace(",", ".")) <= 18, f"mean {mean!r}"
+    print(f"  Wirf die Anzahl: {histogram}, Mittelwert {mean}")
+
+    press(screen, app, caption, "Ein Wurf")
+    window = settle(app, caption, lambda w: single_throw(w) is not None, "a single throw")
+    assert 3 <= int(single_throw(window)) <= 18, f"throw {single_throw(window)!r}"
+    print(f"  Ein Wurf: {single_throw(window)}")
+
+
+def single_throw(window):
+    """The text of the one field that no label names: the single throw's result."""
+    unnamed = [n for n in window.find_all("text") if not n.labelled_by]
+    return unnamed[0].text if len(unnamed) == 1 and unnamed[0].text else None
+
+
+WINDOWS = {"probe": ("Probe", check_probe), "pemrick": ("Form1", check_pemrick),
+           "tarvolo": ("Form2", check_tarvolo)}
+
+
+def main(which, program):
+    caption, check = WINDOWS[which]
+    with PrivateSessionBus(), VirtualScreen() as screen:
+        process = start_with_accessibility(screen, [program])
+        x_window = screen.find_window(caption, process)
+        screen.focus_window(x_window)
+        app = Application(process)
+        try:
+            check(screen, app)
+        except AssertionError as failure:
+            print(f"FAILED: {failure}\nThe screen reader read:\n{app.read().speak()}")
+            return 1
+        screen.close_window(x_window)
+        code = process.wait(timeout=10)
+        if code != 0:
+            print(f"FAILED: {program} ended with exit code {code}")
+            return 1
+    print(f"{which}: every control read and the keyboard session gave what was expected")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] not in WINDOWS:
+        sys.exit(f"usage: a11y_test.py {'|'.join(WINDOWS)} PROGRAM")
+    sys.exit(main(sys.argv[1], sys.argv[2]))

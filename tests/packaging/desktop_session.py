@@ -1,0 +1,212 @@
+"""A private desktop for checking the programs as a user meets them.
+
+A VirtualScreen starts its own X server (Xvfb picks a free display number
+itself, so several checks can run side by side), starts programs on it, finds
+their windows by caption, types into them with real key events and closes them
+the way a window manager does, by asking the window to close itself.
+
+Run as a script it is the smoke check of an installed program:
+
+    desktop_session.py smoke /usr/bin/pemrick Form1
+
+starts the program, waits for its window, closes it and fails unless the
+program ends by itself with exit code 0.
+"""
+
+import os
+import subprocess
+import shutil
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display as xdisplay, error as xerror, protocol
+from Xlib.ext import xtest
+
+STARTUP_TIMEOUT = 20.0
+EXIT_TIMEOUT = 10.0
+
+
+def wait_for(what, probe, timeout=STARTUP_TIMEOUT, interval=0.05):
+    """Polls probe() until it returns something true and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"gave up waiting for {what} after {timeout:.0f} s")
+        time.sleep(interval)
+
+
+class PrivateSessionBus:
+    """A D-Bus session bus of our own, so nothing reaches the user's desktop session."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            address = announced.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        return self
+
+    def __exit__(self, *exc):
+        # The accessibility bus launcher that the bus started ends when the bus goes.
+        self.daemon.terminate()
+        self.daemon.wait()
+        return False
+
+
+class VirtualScreen:
+    """An Xvfb server of our own; DISPLAY points at it while it runs."""
+
+    def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
+        self.server = None
+        self.x = None
+        self.programs = []
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.name = f":{number}"
+        os.environ["DISPLAY"] = self.name
+        self.x = xdisplay.Display(self.name)
+        self.runtime_dir = tempfile.mkdtemp(prefix="desktop-session-")
+        return self
+
+    def __exit__(self, *exc):
+        for program in self.programs:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+        if self.x is not None:
+            self.x.close()
+        self.server.terminate()
+        self.server.wait()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+        return False
+
+    def start(self, argv, **env):
+        """Starts a program on this screen with the xcb platform, whatever the caller's setting."""
+        environment = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb",
+                           XDG_RUNTIME_DIR=self.runtime_dir)
+        environment.update(env)
+        program = subprocess.Popen(argv, env=environment)
+        self.programs.append(program)
+        return program
+
+    # Windows
+
+    def _caption(self, window):
+        for name in ("_NET_WM_NAME", "WM_NAME"):
+            prop = window.get_full_property(self.x.intern_atom(name), X.AnyPropertyType)
+            if prop is not None:
+                value = prop.value
+                return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+        return None
+
+    def _pid(self, window):
+        prop = window.get_full_property(self.x.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
+        return prop.value[0] if prop is not None and len(prop.value) else None
+
+    def visible_windows(self):
+        """The mapped top-level windows as (window, caption, pid)."""
+        found = []
+        for window in self.x.screen().root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                found.append((window, self._caption(window), self._pid(window)))
+            except xerror.BadWindow:
+                continue  # closed while we looked
+        return found
+
+    def find_window(self, caption, program):
+        """Waits until the program shows a window with this caption and returns it."""
+        def probe():
+            if program.poll() is not None:
+                raise RuntimeError(f"the program ended with exit code {program.returncode} "
+                                   f"before showing its window {caption!r}")
+            for window, title, pid in self.visible_windows():
+                if title == caption and pid in (None, program.pid):
+                    return window
+            return None
+        return wait_for(f"the window {caption!r}", probe)
+
+    def close_window(self, window):
+        """Asks the window to close, as a window manager's close button does."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        self.x.sync()
+
+    def focus_window(self, window):
+        """Gives the window the keyboard focus; with no window manager we do it ourselves."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+
+    # Keyboard, through the XTEST extension: the server sees real key presses.
+
+    def _keycode(self, keysym_name):
+        keysym = XK.string_to_keysym(keysym_name)
+        keycode = self.x.keysym_to_keycode(keysym)
+        if not keycode:
+            raise ValueError(f"no key for {keysym_name!r} on this keyboard")
+        return keycode
+
+    def key(self, keysym_name, shift=False):
+        """Presses and releases one key, optionally with Shift held."""
+        shift_code = self._keycode("Shift_L")
+        if shift:
+            xtest.fake_input(self.x, X.KeyPress, shift_code)
+        code = self._keycode(keysym_name)
+        xtest.fake_input(self.x, X.KeyPress, code)
+        xtest.fake_input(self.x, X.KeyRelease, code)
+        if shift:
+            xtest.fake_input(self.x, X.KeyRelease, shift_code)
+        self.x.sync()
+
+    def type_text(self, text):
+        """Types digits, letters, blanks and minus signs key by key."""
+        names = {" ": "space", "-": "minus"}
+        for char in text:
+            self.key(names.get(char, char), shift=char.isupper())
+
+
+def smoke(argv, caption):
+    """Starts the program, finds its window, closes it; returns the exit code to report."""
+    with VirtualScreen() as screen:
+        program = screen.start(argv)
+        window = screen.find_window(caption, program)
+        print(f"{argv[0]}: window {caption!r} is shown")
+        screen.close_window(window)
+        try:
+            code = program.wait(timeout=EXIT_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            print(f"{argv[0]}: still running {EXIT_TIMEOUT:.0f} s after its window was closed")
+            return 1
+        print(f"{argv[0]}: ended with exit code {code} after its window was closed")
+        return 0 if code == 0 else 1
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[1] != "smoke":
+        sys.exit("usage: desktop_session.py smoke PROGRAM WINDOW-CAPTION")
+    sys.exit(smoke([sys.argv[2]], sys.argv[3]))

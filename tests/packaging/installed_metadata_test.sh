@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop finds
+# there for every program named on the command line: the program itself, its
+# menu entry, its icon and its AppStream metadata, each valid by the
+# freedesktop.org checkers and pointing at the others.
+#   installed_metadata_test.sh BUILD_DIR VERSION PROGRAM...
+set -euo pipefail
+build="$1" version="$2"
+shift 2
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+root="$scratch/usr"
+cmake --install "$build" --prefix "$root" --component Runtime >/dev/null
+
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+for program in "$@"; do
+    id="io.github.tarvolo.${program^}"
+    desktop="$root/share/applications/$id.desktop"
+    metainfo="$root/share/metainfo/$id.metainfo.xml"
+    icon="$root/share/icons/hicolor/scalable/apps/$id.svg"
+    echo "== $program ($id)"
+    [ -x "$root/bin/$program" ] || fail "$program is not installed as an executable in bin/"
+    for file in "$desktop" "$metainfo" "$icon"; do
+        [ -f "$file" ] || fail "${file#"$scratch"/} is not installed"
+    done
+    [ $failures -eq 0 ] || continue
+
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+    appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+    grep -qx "Exec=$program" "$desktop" || fail "$id.desktop does not start $program"
+    grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name the icon $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+        || fail "$id.metainfo.xml does not launch $id.desktop"
+    grep -q "<binary>$program</binary>" "$metainfo" || fail "$id.metainfo.xml does not provide $program"
+    newest="$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)"
+    [ "$newest" = "$version" ] || fail "$id.metainfo.xml's newest release is '$newest', the project is at $version"
+    /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as t; t.parse(sys.argv[1])' "$icon" \
+        || fail "the icon $id.svg is no well-formed SVG"
+done
+[ -f "$root/share/doc/tarvolo-pemrick/copyright" ] || fail "the copyright file is not installed"
+
+# The whole tree as AppStream's own tools see it: metadata, menu entry and icon found together.
+appstreamcli validate-tree --no-net "$root/.." || fail "appstreamcli validate-tree rejects the installed tree"
+
+[ $failures -eq 0 ] && echo "every installed program has a valid menu entry, icon and AppStream metadata"
+exit $((failures > 0))
