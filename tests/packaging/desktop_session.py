@@ -10,15 +10,20 @@ Run as a script it is the smoke check of an installed program:
     desktop_session.py smoke /usr/bin/pemrick Form1
 
 starts the program, waits for its window, closes it and fails unless the
-program ends by itself with exit code 0.
+program ends by itself with exit code 0; and it takes pictures for the
+documentation, at any scale Qt is told to use:
+
+    desktop_session.py screenshot build/pemrick/pemrick Form1 docs/pemrick-scale2.png 2
 """
 
 import os
-import subprocess
 import shutil
+import struct
+import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 from Xlib import X, XK, display as xdisplay, error as xerror, protocol
 from Xlib.ext import xtest
@@ -162,6 +167,22 @@ class VirtualScreen:
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
         self.x.sync()
 
+    def save_picture(self, window, path):
+        """Writes what the window shows into a PNG file."""
+        geometry = window.get_geometry()
+        width, height = geometry.width, geometry.height
+        image = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        if image.depth not in (24, 32):
+            raise RuntimeError(f"cannot read a picture of depth {image.depth}")
+        pixels = image.data  # 32 bits a pixel: blue, green, red, unused
+        rows = bytearray()
+        for y in range(height):
+            row = pixels[y * width * 4:(y + 1) * width * 4]
+            rgb = bytearray(width * 3)
+            rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
+            rows += b"\0" + rgb
+        write_png(path, width, height, bytes(rows))
+
     # Keyboard, through the XTEST extension: the server sees real key presses.
 
     def _keycode(self, keysym_name):
@@ -190,6 +211,30 @@ class VirtualScreen:
             self.key(names.get(char, char), shift=char.isupper())
 
 
+def write_png(path, width, height, filtered_rows):
+    """A minimal PNG writer: 8-bit RGB, rows already prefixed by their filter byte."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(filtered_rows, 9)))
+        out.write(chunk(b"IEND", b""))
+
+
+def screenshot(argv, caption, path, scale):
+    """Starts the program at the given scale and saves a picture of its window once it is drawn."""
+    with VirtualScreen(1600, 1200) as screen:
+        program = screen.start(argv, QT_SCALE_FACTOR=str(scale))
+        window = screen.find_window(caption, program)
+        time.sleep(1.0)  # let the first paint finish
+        screen.save_picture(window, path)
+        screen.close_window(window)
+        program.wait(timeout=EXIT_TIMEOUT)
+    print(f"{path}: {caption} at scale {scale}")
+    return 0
+
+
 def smoke(argv, caption):
     """Starts the program, finds its window, closes it; returns the exit code to report."""
     with VirtualScreen() as screen:
@@ -207,6 +252,9 @@ def smoke(argv, caption):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[1] != "smoke":
-        sys.exit("usage: desktop_session.py smoke PROGRAM WINDOW-CAPTION")
-    sys.exit(smoke([sys.argv[2]], sys.argv[3]))
+    if len(sys.argv) == 4 and sys.argv[1] == "smoke":
+        sys.exit(smoke([sys.argv[2]], sys.argv[3]))
+    if len(sys.argv) == 6 and sys.argv[1] == "screenshot":
+        sys.exit(screenshot([sys.argv[2]], sys.argv[3], sys.argv[4], sys.argv[5]))
+    sys.exit("usage: desktop_session.py smoke PROGRAM WINDOW-CAPTION\n"
+             "       desktop_session.py screenshot PROGRAM WINDOW-CAPTION OUT.png SCALE")
