@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop finds
 # there for every program named on the command line: the program itself, its
-# menu entry, its icon and its AppStream metadata, each valid by the
-# freedesktop.org checkers and pointing at the others.
+# menu entry, its icon, its AppStream metadata and its manual pages, each valid
+# by the freedesktop.org checkers and pointing at the others.
 #   installed_metadata_test.sh BUILD_DIR VERSION PROGRAM...
 set -euo pipefail
 build="$1" version="$2"
@@ -38,6 +38,13 @@ for program in "$@"; do
     [ "$newest" = "$version" ] || fail "$id.metainfo.xml's newest release is '$newest', the project is at $version"
     /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as t; t.parse(sys.argv[1])' "$icon" \
         || fail "the icon $id.svg is no well-formed SVG"
+    for page in "$root/share/man/man1/$program.1.gz" "$root/share/man/de/man1/$program.1.gz"; do
+        if [ ! -f "$page" ]; then
+            fail "${page#"$root"/} is not installed"
+        elif warnings="$(zcat "$page" | LC_ALL=C.UTF-8 groff -k -man -ww -z 2>&1)" && [ -n "$warnings" ]; then
+            fail "${page#"$root"/} draws warnings: $warnings"
+        fi
+    done
 done
 [ -f "$root/share/doc/tarvolo-pemrick/copyright" ] || fail "the copyright file is not installed"
 
