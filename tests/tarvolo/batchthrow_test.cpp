@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "superposition/superposition.h"
+#include "tarvolo/batchthrow.h"
+#include "tests/tarvolo/dicesums.h"
+#include "tarvolo/drawcount.h"
+#include "tarvolo/generatorstep.h"
+#include "toolkit/core/floatingpoint.h"
+#include "toolkit/core/numberformat.h"
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+namespace {
+
+std::vector<std::uint32_t> referencePerIndex(std::uint32_t seed, std::uint32_t size, std::uint32_t draws)
+{
+    setRandomSeed(seed);
+    std::vector<std::uint32_t> counts(size);
+    for (std::uint32_t i = 0; i < draws; ++i)
+        ++counts[drawIndex(size)];
+    return counts;
+}
+
+struct DrawRun {
+    std::uint32_t seed;
+    std::uint32_t draws;
+};
+
+// Draw counts around the kernel's boundaries: one round of 64 lanes, 15 rounds
+// per 4-bit counter, 60 rounds per byte counter.
+const std::vector<DrawRun> runs = {
+    {0, 0},          {0, 1},           {1, 63},         {2, 64},          {3, 65},
+    {4, 959},        {5, 960},         {6, 961},        {7, 3839},        {8, 3840},
+    {9, 3841},       {0xFFFFFFFF, 10000}, {123456789, 65536 * 15 + 17}, {86399999, 1000003},
+};
+
+TEST(GeneratorStep, JumpsAsFarAsDrawIndexGoes)
+{
+    for (const DrawRun& r : runs) {
+        setRandomSeed(r.seed);
+        for (std::uint32_t i = 0; i < r.draws; ++i)
+            drawIndex(216);
+        EXPECT_EQ(GeneratorStep{}.times(r.draws)(r.seed), randomSeed()) << r.draws;
+        const std::uint32_t next = GeneratorStep{}(randomSeed());
+        EXPECT_EQ(indexForSeed(next, r.seed), drawIndex(r.seed));
+    }
+}
+
+TEST(CountDraws, CountsTheSameIndexesAsDrawingOneByOne)
+{
+    std::mt19937 random(42);
+    for (std::uint32_t size : {1u, 2u, 6u, 127u, 128u, 129u, 216u, 255u, 256u, 1000u, 70000u}) {
+        std::vector<std::uint8_t> bins(size <= 256 ? size : 0);
+        for (std::uint8_t& b : bins)
+            b = static_cast<std::uint8_t>(random() % 16);
+        for (const DrawRun& r : runs) {
+            SCOPED_TRACE("size " + std::to_string(size) + ", seed " + std::to_string(r.seed) + ", draws " +
+                         std::to_string(r.draws));
+            const std::vector<std::uint32_t> expected = referencePerIndex(r.seed, size, r.draws);
+            const std::uint32_t seedAfter = randomSeed();
+
+            std::uint32_t seed = r.seed;
+            EXPECT_EQ(countDrawsPerIndex(seed, size, r.draws), expected);
+            EXPECT_EQ(seed, seedAfter);
+            if (bins.empty())
+                continue;
+
+            std::array<std::uint64_t, 16> expectedPerBin{};
+            for (std::uint32_t i = 0; i < size; ++i)
+                expectedPerBin[bins[i]] += expected[i];
+            seed = r.seed;
+            EXPECT_EQ(countDrawsPerBin(seed, bins, r.draws), expectedPerBin);
+            EXPECT_EQ(seed, seedAfter);
+            seed = r.seed;
+            EXPECT_EQ(countDrawsPerBinPortable(seed, bins, r.draws), expectedPerBin);
+            EXPECT_EQ(seed, seedAfter);
+        }
+    }
+}
+
+// Everything the window shows of a batch, and where the generator stands.
+struct Outcome {
+    std::vector<std::string> lines;
+    std::string mean;
+    long double sum;
+    std::uint32_t seedAfter;
+};
+
+template <typename Throw>
+Outcome outcomeOf(Throw throwIt, TSuperPosition& wurf, std::uint32_t seed, std::int32_t count)
+{
+    setRandomSeed(seed);
+    const ThrowTally tally = throwIt(wurf, count);
+    return {histogramLines(tally), formatGeneral(meanOf(tally, count), ","), tally.sum, randomSeed()};
+}
+
+using ThrowFunction = ThrowTally (*)(TSuperPosition&, std::int32_t);
+
+void expectSameOutcome(TSuperPosition& wurf, std::uint32_t seed, std::int32_t count,
+                       ThrowFunction reference = throwOneAtATime)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", count " + std::to_string(count));
+    const Outcome plain = outcomeOf(reference, wurf, seed, count);
+    const Outcome fast = outcomeOf(throwBatch, wurf, seed, count);
+    EXPECT_EQ(fast.lines, plain.lines);
+    EXPECT_EQ(fast.mean, plain.mean);
+    EXPECT_EQ(std::memcmp(&fast.sum, &plain.sum, 10), 0); // the same 80 bits
+    EXPECT_EQ(fast.seedAfter, plain.seedAfter);
+}
+
+TEST(ThrowBatch, GivesWhatThePlainLoopGives)
+{
+    const auto wurf = makeDiceSums();
+    std::mt19937 random(7);
+    for (int i = 0; i < 40; ++i)
+        expectSameOutcome(*wurf, random(), static_cast<std::int32_t>(random() % 200000));
+    for (std::int32_t count : {1, 63, 64, 65, 1000, 3841})
+        expectSameOutcome(*wurf, random(), count);
+}
+
+// The plain loop through randomValue() takes most of a minute for the largest
+// count; this one makes the same draws with the generator's step inlined.
+ThrowTally throwInlined(TSuperPosition& wurf, std::int32_t count)
+{
+    const PosArray& values = wurf.values();
+    const auto size = static_cast<std::uint32_t>(values.size());
+    std::uint32_t seed = randomSeed();
+    ThrowTally tally;
+    for (std::int32_t i = 0; i < count; ++i) {
+        seed = GeneratorStep{}(seed);
+        const std::int32_t r = values[indexForSeed(seed, size)];
+        tally.sum += r;
+        ++tally.counts[r - lowestSum];
+    }
+    setRandomSeed(seed);
+    return tally;
+}
+
+TEST(ThrowBatch, GivesWhatThePlainLoopGivesForTheLargestCount)
+{
+#ifndef __OPTIMIZE__
+    GTEST_SKIP() << "two billion draws take too long unoptimised; the optimised build runs them";
+#endif
+    const auto wurf = makeDiceSums();
+    expectSameOutcome(*wurf, 86399999, 2147483647, throwInlined);
+}
+
+TEST(ThrowBatch, GivesWhatThePlainLoopGivesForOtherSets)
+{
+    // Values outside 3 to 18 have no line but count in the sum; a set of more
+    // than 256 entries takes the count per index.
+    TSuperPosition odd(nullptr);
+    odd.setEindeutig(false);
+    odd.setValuesAsString("3 3 2147483647 -2147483648 18 0 18");
+    TSuperPosition large(nullptr);
+    large.setEindeutig(false);
+    for (std::int32_t v = 0; v < 1000; ++v)
+        large.add(3 + v % 16);
+    for (TSuperPosition* set : {&odd, &large})
+        for (std::int32_t count : {1, 999, 100000})
+            expectSameOutcome(*set, 12345, count);
+}
+
+TEST(ThrowBatch, DrawsNothingForCountsUpToZero)
+{
+    const auto wurf = makeDiceSums();
+    for (std::int32_t count : {0, -5, -2147483647 - 1}) {
+        setRandomSeed(99);
+        const ThrowTally tally = throwBatch(*wurf, count);
+        EXPECT_EQ(randomSeed(), 99u);
+        EXPECT_EQ(tally.sum, 0.0L);
+        for (const std::string& line : histogramLines(tally))
+            EXPECT_EQ(line.substr(line.size() - 5), " -- 0");
+        if (count == 0)
+            EXPECT_THROW(meanOf(tally, count), InvalidOperationError);
+        else
+            EXPECT_EQ(formatGeneral(meanOf(tally, count), ","), "0");
+    }
+}
+
+TEST(HistogramLines, ListsEverySumFrom3To18)
+{
+    ThrowTally tally;
+    tally.counts[0] = 7;
+    tally.counts[7] = 125;
+    tally.counts[15] = 2147483647;
+    const std::vector<std::string> lines = histogramLines(tally);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "3 -- 7");
+    EXPECT_EQ(lines[1], "4 -- 0");
+    EXPECT_EQ(lines[7], "10 -- 125");
+    EXPECT_EQ(lines[15], "18 -- 2147483647");
+}
+
+} // namespace
