@@ -45,31 +45,41 @@ def field(name, text, enabled=True):
     return ("text", name, states)
 
 
+def focused_control(app, caption, previous=None):
+    """Waits until some control other than `previous` (role, name) has the focus and returns it."""
+    def moved(window):
+        return any("focused" in n.states and (n.role, n.name) != previous for n in window.walk())
+    window = settle(app, caption, moved, "the focus to move" if previous else "a control with the focus")
+    return next(n for n in window.walk() if "focused" in n.states)
+
+
 def tab_until(screen, app, caption, role, name, limit=12, backwards=False):
-    """Presses Tab (or Shift+Tab) until the named control has the focus."""
+    """Presses Tab (or Shift+Tab) until the named control has the focus.
+
+    Each press waits for the focus to move before the next, so no press is
+    lost or doubled while the program is still busy with the last one.
+    """
+    focused = app.focused(caption)
+    if focused is None:  # the window itself has the focus, as after a button disabled itself
+        screen.key("Tab", shift=backwards)
+        focused = focused_control(app, caption)
     for _ in range(limit):
-        focused = app.focused(caption)
-        if focused is not None and focused.role == role and focused.name == name:
+        if (focused.role, focused.name) == (role, name):
             return
         screen.key("Tab", shift=backwards)
+        focused = focused_control(app, caption, previous=(focused.role, focused.name))
     raise AssertionError(f"{role} {name!r} never got the focus by Tab")
 
 
 def focus_cycle(screen, app, caption, length):
     """The controls that Tab visits from the one with the focus, in order."""
+    focused = focused_control(app, caption)
     visited = []
     for _ in range(length):
         screen.key("Tab")
-        node = settle_focus(app, caption, visited[-1] if visited else None)
-        visited.append((node.role, node.name))
+        focused = focused_control(app, caption, previous=(focused.role, focused.name))
+        visited.append((focused.role, focused.name))
     return visited
-
-
-def settle_focus(app, caption, previous):
-    window = settle(app, caption,
-                    lambda w: any("focused" in n.states and (n.role, n.name) != previous for n in w.walk()),
-                    "the focus to move")
-    return next(n for n in window.walk() if "focused" in n.states)
 
 
 def press(screen, app, caption, button):
