@@ -224,9 +224,10 @@ def write_png(path, width, height, filtered_rows):
 
 def screenshot(argv, caption, path, scale):
     """Starts the program at the given scale and saves a picture of its window once it is drawn."""
-    with VirtualScreen(1600, 1200) as screen:
+    with VirtualScreen(2560, 1600) as screen:  # room for the window at its place, scaled
         program = screen.start(argv, QT_SCALE_FACTOR=str(scale))
         window = screen.find_window(caption, program)
+        screen.focus_window(window)  # drawn as the active window, the caret in its first field
         time.sleep(1.0)  # let the first paint finish
         screen.save_picture(window, path)
         screen.close_window(window)
