@@ -7,6 +7,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$root/build-asan"
 source "$root/scripts/extra-tests/clang-build.env"
+# Stack frames that outlive their function are caught too; that check costs
+# the fuzzers most of their speed, so only the test suite runs with it.
+export ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=1"
 
 start=$SECONDS
 clangBuild "$build" Debug -DTP_SANITIZE=ON -DTP_BUILD_BENCHMARKS=OFF
