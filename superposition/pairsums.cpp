@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "superposition/largepages.h"
 #include "superposition/sizelimit.h"
 
 namespace {
@@ -20,7 +21,9 @@ constexpr std::size_t fetchAhead = 16;
 std::vector<std::int32_t> allPairSums(const std::int32_t* a, std::size_t n,
                                       const std::int32_t* b, std::size_t m)
 {
-    std::vector<std::int32_t> out(n * m);
+    std::vector<std::int32_t> out;
+    reserveFresh(out, n * m);
+    out.resize(n * m);
     std::int32_t* to = out.data();
     for (std::size_t i = 0; i < n; ++i) {
         const std::int32_t x = a[i];
@@ -38,7 +41,7 @@ void distinctPairSums(const std::int32_t* a, std::size_t n, const std::int32_t* 
     const auto limit = static_cast<std::size_t>(maxEntries);
     std::size_t room = std::min({pairs, n + m, limit});
     out.clear();
-    out.reserve(room);
+    reserveFresh(out, room);
     index.release();
     index.reserve(room);
 
@@ -69,7 +72,7 @@ void distinctPairSums(const std::int32_t* a, std::size_t n, const std::int32_t* 
                 // sums and room < pairs.
                 checkEntryCount(room + 1);
                 room = std::min({2 * room, pairs, limit});
-                out.reserve(room);
+                reserveFresh(out, room);
                 index.reserve(room);
             }
             if (index.insert(sum))

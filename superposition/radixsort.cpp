@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "superposition/largepages.h"
+
 namespace {
 
 // Three passes of 11, 11 and 10 bits: each pass's counters fit in the
@@ -35,7 +37,9 @@ void radixSort(std::vector<std::int32_t>& values)
         std::sort(values.begin(), values.end());
         return;
     }
-    std::vector<std::int32_t> buffer(n);
+    std::vector<std::int32_t> buffer;
+    reserveFresh(buffer, n);
+    buffer.resize(n);
 
     std::vector<std::array<std::size_t, buckets>> counts(passes);
     for (auto& c : counts)

@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "superposition/largepages.h"
 #include "superposition/pairsums.h"
 #include "superposition/radixsort.h"
 #include "superposition/sizelimit.h"
@@ -42,8 +43,8 @@ void TSuperPosition::makeRoomForOne()
 {
     const std::size_t n = values_.size();
     if (n == values_.capacity()) {
-        values_.reserve(std::min<std::size_t>(std::max<std::size_t>(2 * n, 8),
-                                              static_cast<std::size_t>(maxEntriesAllowed)));
+        reserveFresh(values_, std::min<std::size_t>(std::max<std::size_t>(2 * n, 8),
+                                                    static_cast<std::size_t>(maxEntriesAllowed)));
     }
     if (eindeutig_)
         index_.reserve(n + 1);
@@ -101,7 +102,7 @@ void TSuperPosition::setEindeutig(bool on)
         // The first occurrences are found through an index rather than by
         // feeding every entry back through add.
         PosArray kept;
-        kept.reserve(values_.size());
+        reserveFresh(kept, values_.size());
         ValueIndex index;
         index.reserve(values_.size());
         for (std::int32_t v : values_)
@@ -160,7 +161,7 @@ void TSuperPosition::addAll(const TSuperPosition& other)
         const std::size_t n = other.values_.size();
         if (!eindeutig_) {
             checkEntryCount(before + n);
-            values_.reserve(before + n);
+            reserveFresh(values_, before + n);
             // By index, as other may be this set and the entries it held at
             // the start are the ones to append.
             for (std::size_t i = 0; i < n; ++i)

@@ -1,22 +1,56 @@
 #include "superposition/textform.h"
 
-#include "superposition/textrules.h"
+#include <cstring>
+
+#include "superposition/largepages.h"
 
 namespace {
 
-std::size_t decimalLength(std::int32_t value)
+std::uint32_t magnitude(std::int32_t value)
 {
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
-    std::size_t length = 1;
-    if (value < 0) {
-        magnitude = 0u - magnitude;
-        ++length;
+    const auto bits = static_cast<std::uint32_t>(value);
+    return value < 0 ? 0u - bits : bits;
+}
+
+unsigned digitCount(std::uint32_t m)
+{
+    unsigned n = 1;
+    while (m >= 100) {
+        m /= 100;
+        n += 2;
     }
-    while (magnitude >= 10) {
-        magnitude /= 10;
-        ++length;
+    return n + (m >= 10);
+}
+
+std::size_t writtenLength(std::int32_t value)
+{
+    return digitCount(magnitude(value)) + (value < 0);
+}
+
+// "00" to "99", so that each division yields two digits.
+constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the value so that it ends just before `end`, and returns its start.
+char* writeBackwards(char* end, std::int32_t value)
+{
+    std::uint32_t m = magnitude(value);
+    while (m >= 100) {
+        end -= 2;
+        std::memcpy(end, digitPairs + 2 * (m % 100), 2);
+        m /= 100;
     }
-    return length;
+    if (m >= 10) {
+        end -= 2;
+        std::memcpy(end, digitPairs + 2 * m, 2);
+    } else {
+        *--end = static_cast<char>('0' + m);
+    }
+    if (value < 0)
+        *--end = '-';
+    return end;
 }
 
 } // namespace
@@ -29,13 +63,16 @@ std::string writeValues(const std::int32_t* values, std::size_t n)
     // size instead of growing piece by piece.
     std::size_t length = n - 1;
     for (std::size_t i = 0; i < n; ++i)
-        length += decimalLength(values[i]);
-    std::string text(length, ' ');
-    char* out = text.data();
-    out = writeInt32(out, values[0]);
-    for (std::size_t i = 1; i < n; ++i) {
-        *out++ = ' ';
-        out = writeInt32(out, values[i]);
-    }
+        length += writtenLength(values[i]);
+    std::string text;
+    text.reserve(length);
+    adviseLargePages(text.data(), length);
+    text.resize(length, ' ');
+    // Written from the last entry to the first, each number from its last
+    // digit, so that no digits need turning round.
+    char* end = text.data() + length;
+    for (std::size_t i = n - 1; i > 0; --i)
+        end = writeBackwards(end, values[i]) - 1; // steps over the blank
+    writeBackwards(end, values[0]);
     return text;
 }

@@ -4,6 +4,8 @@
 #include <bit>
 #include <new>
 
+#include "superposition/largepages.h"
+
 namespace {
 
 // The table is rebuilt larger once it would be more than 70 % full.
@@ -29,48 +31,6 @@ std::size_t ValueIndex::capacityFor(std::size_t total)
     return capacity;
 }
 
-bool ValueIndex::contains(std::int32_t value) const noexcept
-{
-    const auto key = static_cast<std::uint32_t>(value);
-    if (key == 0)
-        return hasZero_;
-    if (capacity_ == 0)
-        return false;
-    for (std::size_t pos = home(key);; pos = (pos + 1) & mask_) {
-        const std::uint32_t slot = slots_[pos];
-        if (slot == key)
-            return true;
-        if (slot == 0)
-            return false;
-    }
-}
-
-bool ValueIndex::insert(std::int32_t value) noexcept
-{
-    const auto key = static_cast<std::uint32_t>(value);
-    if (key == 0) {
-        const bool added = !hasZero_;
-        hasZero_ = true;
-        return added;
-    }
-    for (std::size_t pos = home(key);; pos = (pos + 1) & mask_) {
-        std::uint32_t& slot = slots_[pos];
-        if (slot == key)
-            return false;
-        if (slot == 0) {
-            slot = key;
-            ++used_;
-            return true;
-        }
-    }
-}
-
-void ValueIndex::prefetch(std::int32_t value) const noexcept
-{
-    if (capacity_ != 0)
-        __builtin_prefetch(&slots_[home(static_cast<std::uint32_t>(value))], 1);
-}
-
 void ValueIndex::reserve(std::size_t total)
 {
     // Zero needs no slot, but counting it keeps the arithmetic simple.
@@ -78,7 +38,9 @@ void ValueIndex::reserve(std::size_t total)
         return;
     const std::size_t capacity = std::max(capacityFor(total), capacity_);
     ValueIndex bigger;
-    bigger.slots_.reset(new std::uint32_t[capacity]());
+    bigger.slots_.reset(new std::uint32_t[capacity]);
+    adviseLargePages(bigger.slots_.get(), capacity * sizeof(std::uint32_t));
+    std::fill(bigger.slots_.get(), bigger.slots_.get() + capacity, 0u);
     bigger.capacity_ = capacity;
     bigger.mask_ = capacity - 1;
     bigger.shift_ = 64u - static_cast<unsigned>(std::countr_zero(capacity));

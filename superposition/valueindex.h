@@ -19,15 +19,51 @@ public:
     ValueIndex& operator=(const ValueIndex&) = delete;
 
     std::size_t size() const noexcept { return used_ + (hasZero_ ? 1 : 0); }
-    bool contains(std::int32_t value) const noexcept;
+    bool contains(std::int32_t value) const noexcept
+    {
+        const auto key = static_cast<std::uint32_t>(value);
+        if (key == 0)
+            return hasZero_;
+        if (capacity_ == 0)
+            return false;
+        for (std::size_t pos = home(key);; pos = (pos + 1) & mask_) {
+            const std::uint32_t slot = slots_[pos];
+            if (slot == key)
+                return true;
+            if (slot == 0)
+                return false;
+        }
+    }
 
     // Makes room for `total` values in all, so that inserting up to that many
     // cannot fail. Throws std::bad_alloc and then leaves the index as it was.
     void reserve(std::size_t total);
     // Adds the value; false when it was there already. Room must be reserved.
-    bool insert(std::int32_t value) noexcept;
+    bool insert(std::int32_t value) noexcept
+    {
+        const auto key = static_cast<std::uint32_t>(value);
+        if (key == 0) {
+            const bool added = !hasZero_;
+            hasZero_ = true;
+            return added;
+        }
+        for (std::size_t pos = home(key);; pos = (pos + 1) & mask_) {
+            std::uint32_t& slot = slots_[pos];
+            if (slot == key)
+                return false;
+            if (slot == 0) {
+                slot = key;
+                ++used_;
+                return true;
+            }
+        }
+    }
     // Asks the processor to fetch the value's home slot ahead of an insert.
-    void prefetch(std::int32_t value) const noexcept;
+    void prefetch(std::int32_t value) const noexcept
+    {
+        if (capacity_ != 0)
+            __builtin_prefetch(&slots_[home(static_cast<std::uint32_t>(value))], 1);
+    }
 
     // Forgets every value and gives the table's memory back.
     void release() noexcept;
