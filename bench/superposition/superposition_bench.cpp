@@ -47,35 +47,30 @@ void addValuesOfAMillionDistinct(benchmark::State& state)
 }
 BENCHMARK(addValuesOfAMillionDistinct)->Unit(benchmark::kMillisecond);
 
-void plusOfTwoUniqueSetsOf3000(benchmark::State& state)
+// Combines a fresh copy of `start` with `other` in every iteration.
+void plusOf(benchmark::State& state, bool unique, const Values& start, const Values& otherValues)
 {
-    const Values a = distinctRandom(3000, 2);
     TSuperPosition other(nullptr);
-    fill(other, true, distinctRandom(3000, 3));
+    fill(other, unique, otherValues);
     TSuperPosition set(nullptr);
     for (auto _ : state) {
         state.PauseTiming();
-        fill(set, true, a);
+        fill(set, unique, start);
         state.ResumeTiming();
         set.plus(other);
     }
     state.counters["entries"] = set.count();
 }
+
+void plusOfTwoUniqueSetsOf3000(benchmark::State& state)
+{
+    plusOf(state, true, distinctRandom(3000, 2), distinctRandom(3000, 3));
+}
 BENCHMARK(plusOfTwoUniqueSetsOf3000)->Unit(benchmark::kMillisecond);
 
 void plusGivingTenMillionEntries(benchmark::State& state)
 {
-    const Values a = distinctRandom(10'000, 4);
-    TSuperPosition other(nullptr);
-    fill(other, false, distinctRandom(1000, 5));
-    TSuperPosition set(nullptr);
-    for (auto _ : state) {
-        state.PauseTiming();
-        fill(set, false, a);
-        state.ResumeTiming();
-        set.plus(other);
-    }
-    state.counters["entries"] = set.count();
+    plusOf(state, false, distinctRandom(10'000, 4), distinctRandom(1000, 5));
 }
 BENCHMARK(plusGivingTenMillionEntries)->Unit(benchmark::kMillisecond);
 

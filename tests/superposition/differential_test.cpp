@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "errorof.h"
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
 #include "toolkit/core/errors.h"
@@ -143,16 +144,6 @@ private:
     unsigned style_;
 };
 
-std::string outcome(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
 void expectSame(const TSuperPosition& set, const Model& model, const std::string& step)
 {
     ASSERT_EQ(set.values(), model.v) << step;
@@ -194,15 +185,15 @@ TEST(Differential, FastSetMatchesTheReferenceModel)
             }
             case 2: {
                 const std::string t = s.text(s.below(30));
-                got = outcome([&] { set.addValues(t); });
-                expected = outcome([&] { model.addValues(t); });
+                got = errorOf([&] { set.addValues(t); });
+                expected = errorOf([&] { model.addValues(t); });
                 step += " text [" + t + "]";
                 break;
             }
             case 3: {
                 const std::string t = s.text(s.below(12));
-                got = outcome([&] { set.setValuesAsString(t); });
-                expected = outcome([&] { model.v.clear(); model.addValues(t); });
+                got = errorOf([&] { set.setValuesAsString(t); });
+                expected = errorOf([&] { model.v.clear(); model.addValues(t); });
                 break;
             }
             case 4: { // the other set gets fresh entries and its own flag
@@ -232,8 +223,8 @@ TEST(Differential, FastSetMatchesTheReferenceModel)
             case 7: {
                 const std::string t = s.text(s.below(40));
                 if (model.v.size() * 40 <= maxPairs) {
-                    got = outcome([&] { set.plusValues(t); });
-                    expected = outcome([&] { model.plusValues(t); });
+                    got = errorOf([&] { set.plusValues(t); });
+                    expected = errorOf([&] { model.plusValues(t); });
                 }
                 break;
             }

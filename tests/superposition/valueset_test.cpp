@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 
+#include "errorof.h"
 #include "superposition/sizelimit.h"
 #include "superposition/superposition.h"
 #include "toolkit/core/errors.h"
@@ -20,17 +21,6 @@ void fill(TSuperPosition& set, bool unique, const Values& values)
     for (std::int32_t v : values)
         set.add(v);
     set.setEindeutig(unique);
-}
-
-// Runs an operation and returns the message of the Error it raised, or "".
-std::string errorOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 std::string notAnInteger(const std::string& token)

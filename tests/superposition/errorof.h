@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "toolkit/core/errors.h"
+
+// Runs an operation and returns the message of the Error it raised, or "".
+inline std::string errorOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
