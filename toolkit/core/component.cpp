@@ -35,6 +35,7 @@ void TComponent::setName(const std::string& name)
                                    " existiert bereits");
     }
     name_ = name;
+    nameChanged();
 }
 
 TComponent* TComponent::findComponent(std::string_view name) const
@@ -109,4 +110,12 @@ void TComponent::publishString(std::string name, std::function<std::string()> ge
     std::string key = name;
     publish(std::move(name), [get] { return PropertyValue(get()); },
             [set, key](const PropertyValue& v) { set(expect<std::string>(v, key)); });
+}
+
+void TComponent::publishIdentifier(std::string name, std::function<std::string()> get,
+                                   std::function<void(const std::string&)> set)
+{
+    std::string key = name;
+    publish(std::move(name), [get] { return PropertyValue(Identifier{get()}); },
+            [set, key](const PropertyValue& v) { set(expect<Identifier>(v, key).name); });
 }

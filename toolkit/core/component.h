@@ -45,6 +45,10 @@ public:
     bool hasProperty(std::string_view property) const;
 
 protected:
+    // Runs after the name has changed, so that a derived component can pass
+    // it on (a control gives it to its widget).
+    virtual void nameChanged() {}
+
     using Getter = std::function<PropertyValue()>;
     using Setter = std::function<void(const PropertyValue&)>;
 
@@ -54,6 +58,9 @@ protected:
                     std::function<void(std::int64_t)> set);
     void publishString(std::string name, std::function<std::string()> get,
                        std::function<void(const std::string&)> set);
+    // A property whose values are bare words of a description (clBtnFace).
+    void publishIdentifier(std::string name, std::function<std::string()> get,
+                           std::function<void(const std::string&)> set);
 
 private:
     struct Published {

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "pemrick/superq.h"
+#include "superposition/sizelimit.h"
+#include "toolkit/applicationtitle.h"
+#include "toolkit/captionfit.h"
+#include "toolkit/fonts.h"
+#include "windowtest.h"
+
+namespace {
+
+// The editor's window as the program shows it, driven by mouse and keyboard.
+class EditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = &owner.createForm();
+        ASSERT_TRUE(showAndActivate(form->widget()));
+    }
+
+    struct Owner : TComponent {
+        Owner() : TComponent(nullptr) {}
+        TForm1& createForm() { return *new TForm1(this); }
+    } owner;
+    TForm1* form = nullptr;
+
+    void type(const std::string& text)
+    {
+        QTest::mouseClick(form->Edit1->widget(), Qt::LeftButton);
+        QTest::keyClick(form->Edit1->widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form->Edit1->widget(), Qt::Key_Delete);
+        QTest::keyClicks(form->Edit1->widget(), QString::fromStdString(text));
+    }
+    void click(TControl* control) { QTest::mouseClick(control->widget(), Qt::LeftButton); }
+    std::string count() const { return form->Edit3->text(); }
+    std::string contents() const { return form->Edit2->text(); }
+    bool checked() const { return form->CheckBox1->checked(); }
+};
+
+TEST_F(EditorWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
+{
+    EXPECT_EQ(count(), "6");
+    EXPECT_EQ(contents(), "1 2 3 4 5 6");
+    EXPECT_FALSE(checked());
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1->widget());
+    EXPECT_EQ(form->widget()->windowTitle(), "Form1");
+    EXPECT_FALSE(form->Edit2->enabled());
+    EXPECT_FALSE(form->Edit3->enabled());
+    EXPECT_EQ(form->widget()->pos(), QPoint(370, 172));
+    // Offscreen windows have no frame: the outer size is the client size.
+    EXPECT_EQ(form->widget()->frameGeometry().size(), QSize(489, 226));
+}
+
+enum class Do { Add, Plus, Sort, Clear, Check, SpaceOnCheck };
+
+struct Step {
+    Do action;
+    std::string input; // typed first, for Add and Plus
+    std::string count;
+    std::string contents;
+    bool unique;
+};
+
+TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
+{
+    const std::vector<Step> steps = {
+        {Do::Add, "6 7", "8", "1 2 3 4 5 6 6 7", false},
+        {Do::Check, "", "7", "1 2 3 4 5 6 7", true},
+        {Do::Plus, "0 10", "14", "1 11 2 12 3 13 4 14 5 15 6 16 7 17", true},
+        {Do::Sort, "", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", true},
+        {Do::Add, "  ", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", true},
+        {Do::Check, "", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", false},
+        {Do::Clear, "", "0", "", false},
+        {Do::Plus, "1 2", "0", "", false},
+        {Do::Add, "5 5 $A", "3", "5 5 10", false},
+        {Do::SpaceOnCheck, "", "2", "5 10", true},
+        {Do::Add, "5 3", "3", "5 10 3", true},
+        {Do::Clear, "", "0", "", true},
+        {Do::Add, "4 4", "1", "4", true},
+        {Do::Plus, "", "1", "4", true},
+        {Do::SpaceOnCheck, "", "1", "4", false},
+        {Do::Plus, "1 1", "2", "5 5", false},
+    };
+    int row = 0;
+    for (const Step& s : steps) {
+        switch (s.action) {
+        case Do::Add: type(s.input); click(form->Button1); break;
+        case Do::Plus: type(s.input); click(form->Button4); break;
+        case Do::Sort: click(form->Button3); break;
+        case Do::Clear: click(form->Button2); break;
+        case Do::Check: click(form->CheckBox1); break;
+        case Do::SpaceOnCheck: QTest::keyClick(form->CheckBox1->widget(), Qt::Key_Space); break;
+        }
+        EXPECT_EQ(count(), s.count) << "row " << row;
+        EXPECT_EQ(contents(), s.contents) << "row " << row;
+        EXPECT_EQ(checked(), s.unique) << "row " << row;
+        EXPECT_EQ(form->SuperPosition1->eindeutig(), s.unique) << "row " << row;
+        EXPECT_EQ(form->Edit1->text(), "") << "row " << row;
+        ++row;
+    }
+}
+
+TEST_F(EditorWindow, ABadTokenShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
+{
+    struct Case {
+        TButton* TForm1::*button;
+        std::string input;
+        std::string message;
+        std::string sortedAfterwards; // the set as it really is
+    };
+    const std::vector<Case> cases = {
+        {&TForm1::Button1, "1 2 x", "'x' ist kein gültiger Integerwert.", "1 1 2 2 3 4 5 6"},
+        {&TForm1::Button4, "1 x", "'x' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
+        {&TForm1::Button1, "\"\"", "'' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
+        {&TForm1::Button4, "7 2147483648", "'2147483648' ist kein gültiger Integerwert.",
+         "1 2 3 4 5 6"},
+    };
+    for (const Case& c : cases) {
+        click(form->Button2);
+        type("1 2 3 4 5 6");
+        click(form->Button1);
+        type(c.input);
+        auto box = runExpectingOneBox([&] { click(form->*c.button); });
+        ASSERT_TRUE(box) << c.input;
+        EXPECT_EQ(box->text, c.message);
+        EXPECT_EQ(box->caption, applicationTitle());
+        EXPECT_EQ(box->caption, "pemrick_tests");
+        EXPECT_EQ(box->icon, QMessageBox::Critical);
+        EXPECT_EQ(box->modality, Qt::ApplicationModal);
+        EXPECT_EQ(box->buttonCount, 1);
+        EXPECT_EQ(count(), "6") << c.input;
+        EXPECT_EQ(contents(), "1 2 3 4 5 6") << c.input;
+        EXPECT_EQ(form->Edit1->text(), c.input);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form->widget(); }));
+        click(form->Button3);
+        EXPECT_EQ(contents(), c.sortedAfterwards) << c.input;
+    }
+}
+
+TEST_F(EditorWindow, UncheckingNeverBringsRemovedValuesBack)
+{
+    type("1 1 2");
+    click(form->Button1);
+    click(form->CheckBox1);
+    click(form->CheckBox1);
+    EXPECT_EQ(contents(), "1 2 3 4 5 6");
+    EXPECT_FALSE(checked());
+}
+
+TEST_F(EditorWindow, APlusBeyondTheSizeLimitShowsAnErrorAndChangesNothing)
+{
+    const std::int64_t saved = maxEntries;
+    maxEntries = 20;
+    type("1 2 3 4");
+    auto box = runExpectingOneBox([&] { click(form->Button4); });
+    maxEntries = saved;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "Die Wertemenge kann höchstens 2147483647 Werte aufnehmen.");
+    EXPECT_EQ(form->SuperPosition1->valuesAsString(), "1 2 3 4 5 6");
+    EXPECT_EQ(contents(), "1 2 3 4 5 6");
+}
+
+TEST_F(EditorWindow, WorksFromTheKeyboardAlone)
+{
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Button1");
+    key(Qt::Key_Return);
+    EXPECT_EQ(contents(), "1 2 3 4 5 6 7");
+    std::vector<std::string> walk;
+    for (int i = 0; i < 5; ++i) {
+        key(Qt::Key_Tab);
+        walk.push_back(focused());
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"Button3", "Button2", "Button4", "CheckBox1", "Edit1"}));
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(checked());
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Space); // "plus" with the emptied input changes nothing
+    EXPECT_EQ(contents(), "1 2 3 4 5 6 7");
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Enter);
+    EXPECT_EQ(count(), "0");
+}
+
+TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
+{
+    struct Case {
+        TEdit* TForm1::*field;
+        QString name;
+    };
+    for (const Case& c : std::vector<Case>{{&TForm1::Edit3, "Anzahl"},
+                                          {&TForm1::Edit2, "Inhalt"},
+                                          {&TForm1::Edit1, "Eingabefeld"}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface((form->*c.field)->widget());
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(QAccessible::Name), c.name);
+        EXPECT_EQ(a->role(), QAccessible::EditableText);
+    }
+    // A set whose text is far beyond a line edit's usual 32,767 characters.
+    std::string many;
+    for (int i = 0; i < 20000; ++i)
+        many += (i ? " " : "") + std::to_string(100000 + i);
+    form->SuperPosition1->setValuesAsString(many);
+    click(form->Button3);
+    EXPECT_EQ(contents(), many);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->Edit2->widget());
+    EXPECT_EQ(a->text(QAccessible::Value).toStdString(), many);
+    ASSERT_TRUE(a->textInterface());
+    EXPECT_EQ(a->textInterface()->characterCount(), int(many.size()));
+    EXPECT_EQ(a->textInterface()->text(int(many.size()) - 6, int(many.size())), "119999");
+    EXPECT_EQ(count(), "20000");
+}
+
+TEST_F(EditorWindow, EveryCaptionFitsItsControl)
+{
+    EXPECT_EQ(QFontInfo(form->widget()->font()).family().toStdString(),
+              classicDialogFontStandIn());
+    EXPECT_EQ(QFontInfo(form->widget()->font()).pixelSize(), 11);
+    const auto fits = measureCaptions(*form);
+    EXPECT_EQ(fits.size(), 8u);
+    for (const CaptionFit& f : fits)
+        EXPECT_TRUE(f.fits()) << f.control << " \"" << f.caption << "\" needs " << f.needed
+                              << " px, has " << f.available;
+    EXPECT_EQ(overlappingControls(*form), std::vector<std::string>{});
+    // Labels grow from their stated place.
+    EXPECT_EQ(form->Label3->widget()->pos(), QPoint(32, 104));
+    EXPECT_EQ(form->Label1->widget()->pos(), QPoint(40, 32));
+}
+
+} // namespace

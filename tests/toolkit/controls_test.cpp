@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+
+#include "testform.h"
+#include "toolkit/applicationtitle.h"
+#include "toolkit/button.h"
+#include "toolkit/checkbox.h"
+#include "toolkit/core/errors.h"
+#include "toolkit/edit.h"
+#include "toolkit/listbox.h"
+#include "windowtest.h"
+
+namespace {
+
+// Counts the check box's click events and the state each one saw.
+struct ClickLog {
+    std::vector<bool> seen;
+};
+
+const char* const boxWindow = "TTestForm Form9\n"
+                              "    width = 300\n"
+                              "    height = 200\n"
+                              "TCheckBox Box\n"
+                              "    left = 10\n"
+                              "    top = 10\n"
+                              "    width = 97\n"
+                              "    height = 17\n"
+                              "    caption = \"Eindeutig\"\n"
+                              "    checked = true\n"
+                              "    OnClick = BoxClick\n";
+
+enum class BoxAction { Click, Space, SetSame, SetOther };
+
+struct BoxCase {
+    BoxAction action;
+    std::vector<bool> clicks; // the states the handler saw
+};
+
+TEST(CheckBox, ClickRunsAfterEveryRealChangeOnly)
+{
+    const std::vector<BoxCase> cases = {
+        {BoxAction::Click, {false}},
+        {BoxAction::Space, {false}},
+        {BoxAction::SetSame, {}},
+        {BoxAction::SetOther, {false}},
+    };
+    for (const BoxCase& c : cases) {
+        TComponent owner(nullptr);
+        ClickLog log;
+        TCheckBox* box = nullptr;
+        TTestForm form(&owner, boxWindow,
+                       {{"BoxClick", [&] { log.seen.push_back(box->checked()); }}});
+        box = &form.component<TCheckBox>("Box");
+        ASSERT_TRUE(showAndActivate(form.widget()));
+        EXPECT_TRUE(log.seen.empty()) << "no click while the description sets the state";
+        switch (c.action) {
+        case BoxAction::Click: QTest::mouseClick(box->widget(), Qt::LeftButton); break;
+        case BoxAction::Space: QTest::keyClick(box->widget(), Qt::Key_Space); break;
+        case BoxAction::SetSame: box->setChecked(true); break;
+        case BoxAction::SetOther: box->setChecked(false); break;
+        }
+        EXPECT_EQ(log.seen, c.clicks) << int(c.action);
+    }
+}
+
+const char* const focusWindow = "TTestForm Form9\n"
+                                "    width = 300\n"
+                                "    height = 200\n"
+                                "TEdit Off\n"
+                                "    enabled = false\n"
+                                "    tabOrder = 0\n"
+                                "TPanel Panel1\n"
+                                "    left = 0\n"
+                                "    top = 100\n"
+                                "    width = 200\n"
+                                "    height = 60\n"
+                                "    tabOrder = 1\n"
+                                "TButton Second in Panel1\n"
+                                "    tabOrder = 1\n"
+                                "TButton First in Panel1\n"
+                                "    tabOrder = 0\n"
+                                "TEdit Last\n"
+                                "    tabOrder = 2\n"
+                                "TEdit Hidden\n"
+                                "    visible = false\n"
+                                "    tabOrder = 3\n";
+
+std::string focusedName()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName().toStdString() : "";
+}
+
+TEST(Focus, StartsAtTheFirstEnabledVisibleControlAndTabSkipsDisabledOnes)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, focusWindow);
+    ASSERT_TRUE(showAndActivate(form.widget()));
+    std::vector<std::string> walk{focusedName()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk.push_back(focusedName());
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"First", "Second", "Last", "First"}));
+    EXPECT_FALSE(form.component<TEdit>("Off").widget()->hasFocus());
+}
+
+TEST(Focus, ADisabledEditTakesNoInput)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, focusWindow);
+    ASSERT_TRUE(showAndActivate(form.widget()));
+    auto& off = form.component<TEdit>("Off");
+    QTest::mouseClick(off.widget(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(off.text(), "");
+    EXPECT_EQ(focusedName(), "First") << "the click moved no focus";
+}
+
+const char* const buttonWindow = "TTestForm Form9\n"
+                                 "    width = 300\n"
+                                 "    height = 200\n"
+                                 "TButton Button1\n"
+                                 "    caption = \"go\"\n"
+                                 "    OnClick = Button1Click\n"
+                                 "TCheckBox Box\n"
+                                 "    top = 40\n"
+                                 "    OnClick = BoxClick\n";
+
+TEST(HandlerCall, EveryErrorEndsInOneErrorBoxAndTheProgramGoesOn)
+{
+    struct Case {
+        std::function<void()> boxClick;
+        std::function<void()> buttonClick; // gets to run the box's handler by code
+        std::string shown;
+        int afterSet; // how far Button1Click got
+    };
+    int reached = 0;
+    TCheckBox* box = nullptr;
+    const std::vector<Case> cases = {
+        {[] {}, [] { throw ConvertError("'x' ist kein gültiger Integerwert"); },
+         "'x' ist kein gültiger Integerwert.", 0},
+        {[] {}, [] { throw std::bad_alloc(); }, "Zu wenig Arbeitsspeicher.", 0},
+        {[] {}, [] { throw 42; }, "Unbekannter Fehler.", 0},
+        // An error in a handler that code set off travels on into the handler
+        // that ran the code: one box, and the outer handler stops too.
+        {[] { throw Error("innen"); },
+         [&] { box->setChecked(!box->checked()); reached = 1; }, "innen.", 0},
+        {[] {}, [&] { box->setChecked(!box->checked()); reached = 1; }, "", 1},
+    };
+    for (const Case& c : cases) {
+        reached = 0;
+        TComponent owner(nullptr);
+        TTestForm form(&owner, buttonWindow,
+                       {{"Button1Click", c.buttonClick}, {"BoxClick", c.boxClick}});
+        box = &form.component<TCheckBox>("Box");
+        ASSERT_TRUE(showAndActivate(form.widget()));
+        auto seen = runAndCloseBoxes(
+            [&] { QTest::mouseClick(form.component<TButton>("Button1").widget(), Qt::LeftButton); });
+        if (c.shown.empty()) {
+            EXPECT_TRUE(seen.empty());
+        } else {
+            ASSERT_EQ(seen.size(), 1u) << c.shown;
+            EXPECT_EQ(seen[0].text, c.shown);
+        }
+        EXPECT_EQ(reached, c.afterSet) << c.shown;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.widget(); }))
+            << "active again after OK";
+    }
+}
+
+TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitleAsCaption)
+{
+    TComponent owner(nullptr);
+    int otherClicks = 0;
+    TTestForm form(&owner, buttonWindow,
+                   {{"Button1Click", [] { throw Error("Kaputt"); }}, {"BoxClick", [] {}}});
+    TTestForm other(&owner, "TTestForm Form8\n    left = 400\n    width = 200\n    height = 100\n"
+                            "TButton Other\n    OnClick = OtherClick\n",
+                    {{"OtherClick", [&] { ++otherClicks; }}});
+    ASSERT_TRUE(showAndActivate(other.widget()));
+    ASSERT_TRUE(showAndActivate(form.widget()));
+    QWidget* otherButton = other.component<TButton>("Other").widget();
+    auto seen = runAndCloseBoxes(
+        [&] { QTest::mouseClick(form.component<TButton>("Button1").widget(), Qt::LeftButton); },
+        [&] {
+            // Through the window system, as a real click comes.
+            QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
+                              otherButton->geometry().center());
+        });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, applicationTitle());
+    EXPECT_EQ(seen[0].caption, "toolkit_tests");
+    EXPECT_EQ(seen[0].text, "Kaputt.");
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(seen[0].modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen[0].buttonCount, 1);
+    EXPECT_TRUE(seen[0].okButton);
+    EXPECT_EQ(otherClicks, 0) << "the other window took a click while the box was open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.widget(); }));
+    QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
+                      otherButton->geometry().center());
+    EXPECT_EQ(otherClicks, 1) << "the same click works once the box is closed";
+    EXPECT_EQ(form.widget()->windowTitle(), "") << "no title added to a window's caption";
+}
+
+TEST(ListBox, KeepsRowsInTheOrderAdded)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, "TTestForm Form9\nTListBox L\n    itemHeight = 13\n");
+    auto& list = form.component<TListBox>("L");
+    for (const char* row : {"3 -- 1", "18 -- 0", "10 -- 5"})
+        list.addItem(row);
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0), "3 -- 1");
+    EXPECT_EQ(list.item(1), "18 -- 0");
+    EXPECT_EQ(list.item(2), "10 -- 5");
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+}
+
+} // namespace

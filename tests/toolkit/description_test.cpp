@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "superposition/superposition.h"
+#include "testform.h"
+#include "toolkit/button.h"
+#include "toolkit/core/errors.h"
+#include "toolkit/description.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+
+namespace {
+
+TEST(Description, ReadsDeclarationsAndValuesInOrder)
+{
+    const auto d = parseDescription("# comment\n"
+                                    "TTestForm Form9\n"
+                                    "    caption = \"Say \\\"hi\\\"\\n\"\n"
+                                    "    left = -8\n"
+                                    "\n"
+                                    "TButton B in Panel1\n"
+                                    "    enabled = false\n"
+                                    "    color = clBtnFace\n"
+                                    "    OnClick = BClick\n");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].kind, "TTestForm");
+    EXPECT_EQ(d[0].name, "Form9");
+    ASSERT_EQ(d[0].settings.size(), 2u);
+    EXPECT_EQ(d[0].settings[0].value, PropertyValue(std::string("Say \"hi\"\n")));
+    EXPECT_EQ(d[0].settings[1].value, PropertyValue(std::int64_t(-8)));
+    EXPECT_EQ(d[1].parent, "Panel1");
+    EXPECT_EQ(d[1].settings[0].value, PropertyValue(false));
+    EXPECT_EQ(d[1].settings[1].value, PropertyValue(Identifier{"clBtnFace"}));
+    EXPECT_EQ(d[1].settings[2].property, "OnClick");
+    EXPECT_EQ(d[1].line, 6);
+}
+
+const char* const window = "TTestForm Form9\n"
+                           "    caption = \"Form9\"\n";
+
+struct LoadFailure {
+    std::string description; // appended to the window's own lines
+    std::string message;     // a part of the DescriptionError's message
+};
+
+TEST(Description, EveryUnknownOrMalformedNameFailsLoudly)
+{
+    const std::vector<LoadFailure> cases = {
+        {"TWidget W\n", "Zeile 3: Unbekannte Komponentenart TWidget"},
+        {"TButton B\n    colour = 1\n", "Zeile 4: Eigenschaft colour existiert nicht in B"},
+        {"TButton B\n    caption = 5\n", "Zeile 4: Ungültiger Wert für die Eigenschaft caption"},
+        {"TButton B\n    OnClick = Nowhere\n", "Zeile 4: Methode Nowhere existiert nicht"},
+        {"TButton B\n    OnHover = Known\n", "Zeile 4: Ereignis OnHover existiert nicht in B"},
+        {"TButton B\n    OnClick = \"Known\"\n", "Zeile 4: Ereignis OnClick braucht"},
+        {"TButton B in Panel7\n", "Zeile 3: Elternelement Panel7"},
+        {"TButton B\nTButton C in B\n", "Zeile 4: Elternelement B"},
+        {"TButton B\nTEdit B\n", "Zeile 4: Eine Komponente mit der Bezeichnung B existiert bereits"},
+        {"TSuperPosition S\n    OnClick = Known\n", "Zeile 4: Ereignis OnClick existiert nicht in S"},
+        {"TPanel P\nTSuperPosition S in P\n", "Zeile 4: S ist kein Steuerelement"},
+        {"TSuperPosition S\n    eindeutig = 1\n", "Zeile 4: Ungültiger Wert für die Eigenschaft eindeutig"},
+        {"TLabel L\n    focusControl = E\n", "Steuerelement E für L existiert nicht"},
+        {"TButton B\n    caption = \"open\n", "Zeile 4: Text ohne schließendes"},
+        {"TButton B\n    left 5\n", "Zeile 4: erwartet wird: Eigenschaft = Wert"},
+        {"TButton\n", "Zeile 3: erwartet wird: Art Name"},
+        {"TButton B\n    left = 5x\n", "Zeile 4: ungültige Zahl 5x"},
+        {"TTestForm Again\n", "Zeile 3: ein Fenster kann nur einmal"},
+    };
+    for (const LoadFailure& c : cases) {
+        TComponent owner(nullptr);
+        try {
+            TTestForm form(&owner, std::string(window) + c.description, {{"Known", [] {}}});
+            ADD_FAILURE() << "loaded: " << c.description;
+        } catch (const DescriptionError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.description << " gave: " << e.what();
+        }
+    }
+}
+
+TEST(Description, TheFirstDeclarationMustBeTheWindowOfItsUnit)
+{
+    const std::vector<std::string> cases = {
+        "TButton B\n",
+        "TOtherForm F\n",
+        "TTestForm F in P\n",
+        "",
+        "    caption = \"x\"\n",
+    };
+    for (const std::string& c : cases) {
+        TComponent owner(nullptr);
+        EXPECT_THROW({ TTestForm form(&owner, c); }, DescriptionError) << c;
+    }
+}
+
+TEST(Description, PropertiesApplyInTheOrderWritten)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, std::string(window) +
+                               "TSuperPosition Dice\n"
+                               "    eindeutig = false\n"
+                               "    valuesAsString = \"1 1 2\"\n"
+                               "TSuperPosition Late\n"
+                               "    valuesAsString = \"1 1 2\"\n"
+                               "    eindeutig = false\n"
+                               "TSuperPosition Plain\n"
+                               "    valuesAsString = \"3 3\"\n");
+    EXPECT_EQ(form.component<TSuperPosition>("Dice").valuesAsString(), "1 1 2");
+    EXPECT_EQ(form.component<TSuperPosition>("Late").valuesAsString(), "1 2");
+    EXPECT_EQ(form.component<TSuperPosition>("Plain").valuesAsString(), "3");
+    EXPECT_TRUE(form.component<TSuperPosition>("Plain").eindeutig());
+    EXPECT_EQ(form.component<TSuperPosition>("Dice").owner(), &form);
+}
+
+TEST(Description, ControlsTakeNamesPlacesAndParents)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, "TTestForm Form9\n"
+                           "    left = 30\n"
+                           "    top = 40\n"
+                           "    width = 300\n"
+                           "    height = 200\n"
+                           "    caption = \"Form9\"\n"
+                           "TPanel Panel1\n"
+                           "    left = -8\n"
+                           "    top = 10\n"
+                           "    width = 100\n"
+                           "    height = 50\n"
+                           "TButton Button1 in Panel1\n"
+                           "    left = 16\n"
+                           "    top = 16\n"
+                           "    width = 75\n"
+                           "    height = 25\n"
+                           "    caption = \"Ein Wurf\"\n");
+    auto& button = form.component<TButton>("Button1");
+    auto& panel = form.component<TPanel>("Panel1");
+    EXPECT_EQ(button.widget()->objectName(), "Button1");
+    EXPECT_EQ(button.widget()->parentWidget(), panel.widget());
+    EXPECT_EQ(button.widget()->geometry(), QRect(16, 16, 75, 25));
+    EXPECT_EQ(panel.widget()->geometry(), QRect(-8, 10, 100, 50));
+    EXPECT_EQ(button.parentControl(), &panel);
+    EXPECT_EQ(form.caption(), "Form9");
+    EXPECT_EQ(form.widget()->pos(), QPoint(30, 40));
+    EXPECT_THROW(form.component<TEdit>("Button1"), DescriptionError);
+    EXPECT_THROW(form.component<TEdit>("Edit9"), DescriptionError);
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+#include "windowtest.h"
+
+int main(int argc, char** argv)
+{
+    return runWindowTests(argc, argv);
+}

@@ -1,0 +1,67 @@
+#include "windowtest.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "toolkit/application.h"
+
+std::vector<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
+                                      const std::function<void()>& whileOpen)
+{
+    std::vector<SeenBox> seen;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        SeenBox s;
+        s.caption = box->windowTitle().toStdString();
+        s.text = box->text().toStdString();
+        s.icon = box->icon();
+        s.modality = box->windowModality();
+        s.buttonCount = int(box->buttons().size());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        s.okButton = ok != nullptr;
+        seen.push_back(s);
+        if (whileOpen)
+            whileOpen();
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+    });
+    watch.start();
+    action();
+    watch.stop();
+    return seen;
+}
+
+std::optional<SeenBox> runExpectingOneBox(const std::function<void()>& action)
+{
+    std::vector<SeenBox> seen = runAndCloseBoxes(action);
+    if (seen.size() != 1)
+        return std::nullopt;
+    return seen.front();
+}
+
+bool showAndActivate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+int runWindowTests(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpToolkit();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

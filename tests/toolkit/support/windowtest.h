@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QMessageBox>
+
+class QWidget;
+
+// What a window test read from an error box before closing it.
+struct SeenBox {
+    std::string caption;
+    std::string text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowModality modality = Qt::NonModal;
+    int buttonCount = 0;
+    bool okButton = false;
+};
+
+// Runs the action (a click, a key press); whenever a message box becomes the
+// active modal widget meanwhile, reads it and closes it with a real click on
+// its OK button, the way a user would. Answers the boxes seen, in order.
+// whileOpen, if given, runs while each box is open, before it is closed.
+std::vector<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
+                                      const std::function<void()>& whileOpen = {});
+
+// As above, for an action that must show exactly one box.
+std::optional<SeenBox> runExpectingOneBox(const std::function<void()>& action);
+
+// Shows a top-level widget and waits until it is the active window.
+bool showAndActivate(QWidget* window);
+
+// The test programs' main: a QApplication on Qt's offscreen platform (unless
+// another platform is asked for), the toolkit set up, then every test.
+int runWindowTests(int argc, char** argv);

@@ -1,0 +1,42 @@
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "toolkit/applicationtitle.h"
+#include "toolkit/form.h"
+
+void setUpToolkit()
+{
+    // One style everywhere, so that the windows look and measure the same on
+    // every desktop and on the virtual screens of the tests.
+    if (QStyle* style = QStyleFactory::create("Fusion"))
+        QApplication::setStyle(style);
+    // The name appears nowhere in window captions (only a display name
+    // would), but it names the program to the window manager and taskbar.
+    QApplication::setApplicationName(QString::fromStdString(applicationTitle()));
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr), qt_(std::make_unique<QApplication>(argc, argv))
+{
+    setUpToolkit();
+}
+
+TApplication::~TApplication()
+{
+    // The windows go before the Qt application they live in.
+    while (!components().empty())
+        delete components().back();
+}
+
+int TApplication::run()
+{
+    if (!mainForm_)
+        return 0;
+    QWidget* main = mainForm_->widget();
+    main->setAttribute(Qt::WA_QuitOnClose, true);
+    mainForm_->show();
+    QApplication::exec();
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The application title made from the path of the program's executable: the
+// file name without its directory, cut at its first ".", every character
+// after the first in lower case, the first as it is ("/usr/bin/PEMRICK.bin"
+// gives "Pemrick"; "pemrick" gives "pemrick").
+std::string applicationTitleFromPath(std::string_view executablePath);
+
+// The title of the running program, from its own executable. The error box
+// uses it as its caption; the programs set no title of their own.
+std::string applicationTitle();

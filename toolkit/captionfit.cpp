@@ -1,0 +1,71 @@
+#include "toolkit/captionfit.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "toolkit/button.h"
+#include "toolkit/checkbox.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+
+namespace {
+
+int textWidth(const QWidget* w, const std::string& text)
+{
+    return w->fontMetrics().horizontalAdvance(QString::fromStdString(text));
+}
+
+int buttonRoom(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+int checkBoxRoom(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+}
+
+} // namespace
+
+std::vector<CaptionFit> measureCaptions(const TForm& form)
+{
+    std::vector<CaptionFit> fits;
+    for (TComponent* c : form.components()) {
+        if (auto* label = dynamic_cast<TLabel*>(c))
+            fits.push_back({label->name(), label->caption(),
+                            textWidth(label->widget(), label->caption()), label->width()});
+        else if (auto* button = dynamic_cast<TButton*>(c))
+            fits.push_back({button->name(), button->caption(),
+                            textWidth(button->widget(), button->caption()),
+                            buttonRoom(static_cast<QPushButton*>(button->widget()))});
+        else if (auto* box = dynamic_cast<TCheckBox*>(c))
+            fits.push_back({box->name(), box->caption(), textWidth(box->widget(), box->caption()),
+                            checkBoxRoom(static_cast<QCheckBox*>(box->widget()))});
+    }
+    return fits;
+}
+
+std::vector<std::string> overlappingControls(const TForm& form)
+{
+    std::vector<TControl*> controls;
+    for (TComponent* c : form.components())
+        if (auto* control = dynamic_cast<TControl*>(c))
+            controls.push_back(control);
+    std::vector<std::string> overlaps;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (controls[i]->parentControl() == controls[j]->parentControl() &&
+                controls[i]->widget()->geometry().intersects(controls[j]->widget()->geometry()))
+                overlaps.push_back(controls[i]->name() + "/" + controls[j]->name());
+    return overlaps;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/control.h"
+
+class QLabel;
+
+// A text on the window. Like a label of the platform it sizes itself to its
+// text, from its stated position: its width and height follow the caption and
+// the font, whatever size the description gives.
+//
+// Published: caption, focusControl (the name of the control it labels: a
+// screen reader then names that control by the label's caption).
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    std::string caption() const;
+    void setCaption(const std::string& caption);
+    void setBounds(int left, int top, int width, int height) override;
+
+    // The control this label names, or null.
+    TControl* focusControl() const noexcept { return focusControl_; }
+    void loaded() override;
+
+private:
+    QLabel* label_;
+    std::string focusControlName_;
+    TControl* focusControl_ = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/control.h"
+
+class QPlainTextEdit;
+
+// A multi-line edit. Published: text (lines separated by "\n"), scrollBars
+// (none, horizontal, vertical, both; with a horizontal bar lines are not
+// wrapped, as the platform's memo does).
+class TMemo : public TControl {
+public:
+    explicit TMemo(TComponent* owner);
+
+    std::string text() const;
+    void setText(const std::string& text);
+    void setScrollBars(const std::string& which);
+
+private:
+    QPlainTextEdit* edit_;
+    std::string scrollBars_ = "none";
+};
