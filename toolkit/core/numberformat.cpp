@@ -23,25 +23,28 @@ constexpr std::uint64_t above15Digits = 1'000'000'000'000'000ULL;     // 10^15
 constexpr int largestPowerOfTen = LDBL_MAX_10_EXP;
 
 // 10^k in extended precision, correctly rounded. Powers up to 10^27 are
-// exact (5^27 still fits in 64 bits) and come from repeated multiplication;
-// the rest are read from their decimal text, which the C library rounds
-// correctly. The text holds no decimal point, so the C locale does not matter.
+// exact (5^27 still fits in 64 bits) and come from a table; the rest, needed
+// only for magnitudes beyond 10^27 or below 10^-9, are read from their decimal
+// text, which the C library rounds correctly. That text holds no decimal
+// point, so the C locale does not matter.
+constexpr int largestExactPowerOfTen = 27;
+
+constexpr std::array<long double, largestExactPowerOfTen + 1> exactPowersOfTen = [] {
+    std::array<long double, largestExactPowerOfTen + 1> powers{};
+    long double p = 1.0L;
+    for (long double& power : powers) {
+        power = p;
+        p *= 10.0L;
+    }
+    return powers;
+}();
+
 long double powerOfTen(int k)
 {
-    static const std::array<long double, largestPowerOfTen + 1> table = [] {
-        std::array<long double, largestPowerOfTen + 1> powers{};
-        long double p = 1.0L;
-        for (int i = 0; i <= 27; ++i) {
-            powers[i] = p;
-            p *= 10.0L;
-        }
-        for (int i = 28; i <= largestPowerOfTen; ++i) {
-            const std::string text = "1e" + std::to_string(i);
-            powers[i] = std::strtold(text.c_str(), nullptr);
-        }
-        return powers;
-    }();
-    return table[k];
+    if (k <= largestExactPowerOfTen)
+        return exactPowersOfTen[k];
+    const std::string text = "1e" + std::to_string(k);
+    return std::strtold(text.c_str(), nullptr);
 }
 
 // magnitude * 10^k, rounded once to the extended format wherever the power is
