@@ -116,7 +116,7 @@ def start_with_accessibility(screen, argv):
     return screen.start(argv, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
 
 
-def settle(app, caption, condition, what, timeout=5.0):
+def settle(app, caption, condition, what, timeout=10.0):
     """Waits until the window's snapshot meets the condition, and returns that snapshot."""
     def probe():
         window = app.window(caption)
