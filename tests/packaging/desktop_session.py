@@ -79,15 +79,19 @@ class VirtualScreen:
     def __enter__(self):
         read_end, write_end = os.pipe()
         width, height = self.size
+        # Xvfb reports every display number it finds taken on its way to a free
+        # one; that is kept out of sight unless it finds none.
+        self.server_log = tempfile.TemporaryFile()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
              "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL)
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=self.server_log)
         os.close(write_end)
         with os.fdopen(read_end) as announced:
             number = announced.readline().strip()
         if not number:
-            raise RuntimeError("Xvfb did not start")
+            self.server_log.seek(0)
+            raise RuntimeError("Xvfb did not start:\n" + self.server_log.read().decode(errors="replace"))
         self.name = f":{number}"
         os.environ["DISPLAY"] = self.name
         self.x = xdisplay.Display(self.name)
@@ -103,6 +107,7 @@ class VirtualScreen:
             self.x.close()
         self.server.terminate()
         self.server.wait()
+        self.server_log.close()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
         return False
 
