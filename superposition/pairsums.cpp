@@ -16,6 +16,21 @@ std::int32_t wrappedSum(std::int32_t x, std::int32_t y)
 // home slot, so that several cache misses are under way at once.
 constexpr std::size_t fetchAhead = 16;
 
+// The room for sums after `room` has filled up: enough for the rest of the
+// pairs if they bring new sums as often as the last `pairsSeen` did
+// (`newSeen` new sums), but at least twice and at most eight times as much.
+// Growing in larger steps when the sums keep coming saves rebuilding the
+// index many times over; the upper bound keeps a wrong guess cheap.
+std::size_t nextRoom(std::size_t room, std::size_t pairsSeen, std::size_t newSeen,
+                     std::size_t pairsLeft)
+{
+    const double rate = pairsSeen == 0 ? 1.0 : static_cast<double>(newSeen) / static_cast<double>(pairsSeen);
+    const double expected = static_cast<double>(room) + rate * static_cast<double>(pairsLeft);
+    const double wanted = std::clamp(expected * 1.05, 2.0 * static_cast<double>(room),
+                                     8.0 * static_cast<double>(room));
+    return static_cast<std::size_t>(wanted);
+}
+
 } // namespace
 
 std::vector<std::int32_t> allPairSums(const std::int32_t* a, std::size_t n,
@@ -45,6 +60,10 @@ void distinctPairSums(const std::int32_t* a, std::size_t n, const std::int32_t* 
     index.release();
     index.reserve(room);
 
+    // Pairs looked at, and sums found, when the room last grew.
+    std::size_t doneAtGrowth = 0;
+    std::size_t sizeAtGrowth = 0;
+
     // The pair whose home slot is fetched ahead: row aheadI, column aheadJ.
     std::size_t aheadI = 0;
     std::size_t aheadJ = 0;
@@ -71,7 +90,12 @@ void distinctPairSums(const std::int32_t* a, std::size_t n, const std::int32_t* 
                 // A new sum exists, so there are more than `room` distinct
                 // sums and room < pairs.
                 checkEntryCount(room + 1);
-                room = std::min({2 * room, pairs, limit});
+                const std::size_t done = i * m + j;
+                room = std::min({nextRoom(room, done - doneAtGrowth, room - sizeAtGrowth,
+                                          pairs - done),
+                                 pairs, limit});
+                doneAtGrowth = done;
+                sizeAtGrowth = out.size();
                 reserveFresh(out, room);
                 index.reserve(room);
             }
