@@ -19,6 +19,14 @@ public:
     ValueIndex& operator=(const ValueIndex&) = delete;
 
     std::size_t size() const noexcept { return used_ + (hasZero_ ? 1 : 0); }
+    std::size_t capacity() const noexcept { return capacity_; }
+
+    // The hash whose top bits choose a value's home slot: values whose hashes
+    // share their top bits have their home slots in the same part of the table.
+    static std::uint64_t hash(std::int32_t value) noexcept
+    {
+        return static_cast<std::uint32_t>(value) * 0x9E3779B97F4A7C15ull;
+    }
     bool contains(std::int32_t value) const noexcept
     {
         const auto key = static_cast<std::uint32_t>(value);
@@ -58,13 +66,6 @@ public:
             }
         }
     }
-    // Asks the processor to fetch the value's home slot ahead of an insert.
-    void prefetch(std::int32_t value) const noexcept
-    {
-        if (capacity_ != 0)
-            __builtin_prefetch(&slots_[home(static_cast<std::uint32_t>(value))], 1);
-    }
-
     // Forgets every value and gives the table's memory back.
     void release() noexcept;
     // Makes the index hold exactly the given values, all distinct, reusing the
@@ -75,7 +76,7 @@ public:
 private:
     std::size_t home(std::uint32_t key) const noexcept
     {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+        return static_cast<std::size_t>(hash(static_cast<std::int32_t>(key)) >> shift_);
     }
     static std::size_t capacityFor(std::size_t total);
     void clearSlots() noexcept;

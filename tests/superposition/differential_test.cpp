@@ -152,7 +152,7 @@ void expectSame(const TSuperPosition& set, const Model& model, const std::string
 }
 
 // Keeps the sums small enough for the reference model's quadratic loops.
-constexpr std::size_t maxPairs = 2500;
+constexpr std::size_t maxPairs = 5000;
 
 TEST(Differential, FastSetMatchesTheReferenceModel)
 {
