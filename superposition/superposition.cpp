@@ -53,13 +53,17 @@ void TSuperPosition::makeRoomForOne()
 void TSuperPosition::add(std::int32_t value)
 {
     reportingMemory([&] {
-        // A unique set looks the value up in its index instead of scanning.
-        if (eindeutig_ && index_.contains(value))
-            return;
-        checkEntryCount(values_.size() + 1);
+        if (values_.size() >= static_cast<std::uint64_t>(maxEntries)) {
+            if (eindeutig_ && index_.contains(value))
+                return;
+            checkEntryCount(values_.size() + 1);
+        }
+        // Room first, so that once the value is in the index nothing can
+        // fail; a unique set then finds repeats through its index in place of
+        // a scan.
         makeRoomForOne();
-        if (eindeutig_)
-            index_.insert(value);
+        if (eindeutig_ && !index_.insert(value))
+            return;
         values_.push_back(value);
     });
 }

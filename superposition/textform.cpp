@@ -1,5 +1,6 @@
 #include "superposition/textform.h"
 
+#include <bit>
 #include <cstring>
 
 #include "superposition/largepages.h"
@@ -12,14 +13,17 @@ std::uint32_t magnitude(std::int32_t value)
     return value < 0 ? 0u - bits : bits;
 }
 
+constexpr std::uint32_t powersOfTen[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
+
 unsigned digitCount(std::uint32_t m)
 {
-    unsigned n = 1;
-    while (m >= 100) {
-        m /= 100;
-        n += 2;
-    }
-    return n + (m >= 10);
+    // 1233 / 4096 is just above log10(2): the bit width gives the digit count
+    // or one more, and one comparison settles which.
+    // (0 counts as 1, which has the same number of digits.)
+    m |= 1u;
+    const unsigned guess = (static_cast<unsigned>(std::bit_width(m)) * 1233u) >> 12;
+    return guess + 1 - (m < powersOfTen[guess]);
 }
 
 std::size_t writtenLength(std::int32_t value)
@@ -33,18 +37,31 @@ constexpr char digitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+void putPair(char* at, std::uint32_t twoDigits)
+{
+    std::memcpy(at, digitPairs + 2 * twoDigits, 2);
+}
+
 // Writes the value so that it ends just before `end`, and returns its start.
-char* writeBackwards(char* end, std::int32_t value)
+// Four digits per step, split in two pairs, keep the chain of divisions short.
+[[gnu::always_inline]] inline char* writeBackwards(char* end, std::int32_t value)
 {
     std::uint32_t m = magnitude(value);
-    while (m >= 100) {
+    while (m >= 10000) {
+        const std::uint32_t four = m % 10000;
+        m /= 10000;
+        end -= 4;
+        putPair(end, four / 100);
+        putPair(end + 2, four % 100);
+    }
+    if (m >= 100) {
         end -= 2;
-        std::memcpy(end, digitPairs + 2 * (m % 100), 2);
+        putPair(end, m % 100);
         m /= 100;
     }
     if (m >= 10) {
         end -= 2;
-        std::memcpy(end, digitPairs + 2 * m, 2);
+        putPair(end, m);
     } else {
         *--end = static_cast<char>('0' + m);
     }
