@@ -16,7 +16,7 @@ if [ ! -x "$binary" ]; then
     exit 0
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found: start it on a virtual screen with  xvfb-run -a $binary" >&2
+    echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): $program needs a desktop; to run it on a virtual screen instead: xvfb-run -a $binary" >&2
     exit 1
 fi
 exec "$binary"

@@ -1,19 +1,20 @@
 #include "toolkit/fonts.h"
 
+#include <cstdlib>
+
 #include <QFontDatabase>
 #include <QStringList>
 
-const char* classicDialogFontStandIn()
+QFont displayFont(const std::string& family, int height)
 {
-    return "Liberation Sans";
-}
-
-std::string displayFontFamily(const std::string& family)
-{
-    const QStringList installed = QFontDatabase::families();
-    if (installed.contains(QString::fromStdString(family), Qt::CaseInsensitive))
-        return family;
-    if (family == "MS Sans Serif")
-        return classicDialogFontStandIn();
-    return family;
+    QFont font;
+    font.setPixelSize(std::abs(height));
+    const QString name = QString::fromStdString(family);
+    if (family == "MS Sans Serif" && !QFontDatabase::families().contains(name, Qt::CaseInsensitive)) {
+        font.setFamily(classicDialogFontStandIn);
+        font.setStretch(classicDialogFontStretch);
+    } else {
+        font.setFamily(name);
+    }
+    return font;
 }

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <QFont>
 #include <string>
 
-// The font family that stands in for a family a description names. Where the
-// named family is installed it is used as it is; "MS Sans Serif", the
-// windows' classic dialog font, is not found on Linux and is replaced by the
-// installed family whose letter widths come closest, so that captions keep
-// the proportions the layout was made for.
-std::string displayFontFamily(const std::string& family);
+// The font a window's description asks for, as it is shown here: family,
+// and the pixel height of its characters (-11 for 8 points at 96 pixels per
+// inch, given negative as the platform writes it).
+//
+// Where the named family is installed it is used as it is. "MS Sans Serif",
+// the classic dialog font the windows were laid out with, is not found on
+// Linux: Liberation Sans stands in for it, narrowed to 96 % so that its
+// letters take the widths of the original (measured on the labels, which
+// size themselves to their text: "Anzahl" 32 px, "Eingabefeld" 56 px,
+// "Alle möglichen Kombinationen" 141 px; the stand-in comes within a pixel).
+QFont displayFont(const std::string& family, int height);
 
-// The family that replaces "MS Sans Serif".
-const char* classicDialogFontStandIn();
+// The family that replaces "MS Sans Serif", and its horizontal stretch in
+// percent.
+inline constexpr const char* classicDialogFontStandIn = "Liberation Sans";
+inline constexpr int classicDialogFontStretch = 96;

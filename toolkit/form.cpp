@@ -61,18 +61,17 @@ TForm::TForm(TComponent* owner) : TControl(owner, new FormWidget(this))
                           form_->setPalette(palette);
                           color_ = v;
                       });
-    publishString("fontName", [this] { return form_->font().family().toStdString(); },
+    publishString("fontName", [this] { return fontName_; },
                   [this](const std::string& v) {
-                      QFont font = form_->font();
-                      font.setFamily(QString::fromStdString(displayFontFamily(v)));
-                      form_->setFont(font);
+                      fontName_ = v;
+                      form_->setFont(displayFont(fontName_, fontHeight_));
                   });
-    publishInt("fontHeight", [this] { return -std::int64_t(form_->font().pixelSize()); },
+    publishInt("fontHeight", [this] { return fontHeight_; },
                [this](std::int64_t v) {
-                   QFont font = form_->font();
-                   font.setPixelSize(int(v < 0 ? -v : v));
-                   form_->setFont(font);
+                   fontHeight_ = int(v);
+                   form_->setFont(displayFont(fontName_, fontHeight_));
                });
+    form_->setFont(displayFont(fontName_, fontHeight_));
 }
 
 TForm::~TForm() = default;

@@ -24,8 +24,8 @@ using HandlerTable = std::map<std::string, std::function<void()>, std::less<>>;
 //     }
 //
 // Published properties besides those of every control: caption, color
-// (clBtnFace, clWindow), fontName, fontHeight (the height of the characters
-// in pixels, written negative as -11 for 8 points at 96 pixels per inch), and the event OnShow, which runs once, when
+// (clBtnFace, clWindow), fontName and fontHeight (see fonts.h; "MS Sans
+// Serif" and -11 unless set), and the event OnShow, which runs once, when
 // the window is first shown, before it is drawn. left, top, width and height
 // are the outer frame's position on the screen and its size.
 //
@@ -78,5 +78,7 @@ private:
     int outerHeight_ = 0;
     QSize appliedFrame_{-1, -1};
     std::string color_ = "clBtnFace";
+    std::string fontName_ = "MS Sans Serif";
+    int fontHeight_ = -11;
     bool shown_ = false;
 };

@@ -222,18 +222,31 @@ TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
 
 TEST_F(EditorWindow, EveryCaptionFitsItsControl)
 {
-    EXPECT_EQ(QFontInfo(form->widget()->font()).family().toStdString(),
-              classicDialogFontStandIn());
-    EXPECT_EQ(QFontInfo(form->widget()->font()).pixelSize(), 11);
+    const QFont font = form->widget()->font();
+    EXPECT_EQ(QFontInfo(font).family(), classicDialogFontStandIn);
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 11);
+    EXPECT_EQ(font.stretch(), classicDialogFontStretch);
     const auto fits = measureCaptions(*form);
     EXPECT_EQ(fits.size(), 8u);
     for (const CaptionFit& f : fits)
         EXPECT_TRUE(f.fits()) << f.control << " \"" << f.caption << "\" needs " << f.needed
                               << " px, has " << f.available;
     EXPECT_EQ(overlappingControls(*form), std::vector<std::string>{});
-    // Labels grow from their stated place.
-    EXPECT_EQ(form->Label3->widget()->pos(), QPoint(32, 104));
-    EXPECT_EQ(form->Label1->widget()->pos(), QPoint(40, 32));
+    // The labels size themselves to their text from their stated place; the
+    // stated sizes are those the original font gave them, and the stand-in
+    // keeps them within a pixel or two.
+    struct Stated {
+        TLabel* TForm1::*label;
+        QRect rect;
+    };
+    for (const Stated& s : std::vector<Stated>{{&TForm1::Label1, {40, 32, 32, 13}},
+                                              {&TForm1::Label2, {48, 64, 26, 13}},
+                                              {&TForm1::Label3, {32, 104, 56, 13}}}) {
+        const QRect got = (form->*s.label)->widget()->geometry();
+        EXPECT_EQ(got.topLeft(), s.rect.topLeft());
+        EXPECT_NEAR(got.width(), s.rect.width(), 2) << (form->*s.label)->caption();
+        EXPECT_NEAR(got.height(), s.rect.height(), 1) << (form->*s.label)->caption();
+    }
 }
 
 } // namespace
