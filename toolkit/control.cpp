@@ -50,7 +50,15 @@ void TControl::setBounds(int left, int top, int width, int height)
 }
 
 bool TControl::enabled() const { return widget_->isEnabled(); }
-void TControl::setEnabled(bool on) { widget_->setEnabled(on); }
+void TControl::setEnabled(bool on)
+{
+    // A control that is disabled while it has the keyboard focus hands the
+    // focus to its window, not on to the next control as Qt would; enabling
+    // it again does not bring the focus back.
+    if (!on && widget_->hasFocus())
+        widget_->window()->setFocus(Qt::OtherFocusReason);
+    widget_->setEnabled(on);
+}
 
 // A child's own visibility: the parent being hidden does not count.
 bool TControl::visible() const { return !widget_->isHidden(); }

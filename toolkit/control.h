@@ -13,7 +13,8 @@
 // A visible component: a Qt widget with the component's name as objectName,
 // placed on a parent control (a window or a panel). Published properties:
 // left, top, width, height (pixels, relative to the parent's client area),
-// enabled, visible and tabOrder (its place in the keyboard order among the
+// enabled (a control disabled while it has the focus hands the focus to its
+// window), visible and tabOrder (its place in the keyboard order among the
 // controls of the same parent; lower first, then creation order).
 //
 // A control also has events (OnClick, OnShow...): a description binds them to

@@ -120,6 +120,21 @@ TEST(Focus, ADisabledEditTakesNoInput)
     EXPECT_EQ(focusedName(), "First") << "the click moved no focus";
 }
 
+TEST(Focus, AFocusedControlThatIsDisabledHandsTheFocusToItsWindow)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, focusWindow);
+    ASSERT_TRUE(showAndActivate(form.widget()));
+    auto& first = form.component<TButton>("First");
+    ASSERT_TRUE(first.widget()->hasFocus());
+    first.setEnabled(false);
+    EXPECT_EQ(QApplication::focusWidget(), form.widget());
+    first.setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), form.widget());
+    QTest::keyClick(form.widget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "First");
+}
+
 const char* const buttonWindow = "TTestForm Form9\n"
                                  "    width = 300\n"
                                  "    height = 200\n"
