@@ -30,13 +30,34 @@ TApplication::~TApplication()
         delete components().back();
 }
 
+namespace {
+
+// Ends the event loop when the main window closes, whatever other windows
+// are still open.
+class QuitOnClose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 int TApplication::run()
 {
     if (!mainForm_)
         return 0;
     QWidget* main = mainForm_->widget();
-    main->setAttribute(Qt::WA_QuitOnClose, true);
+    QuitOnClose quitOnClose;
+    main->installEventFilter(&quitOnClose);
     mainForm_->show();
     QApplication::exec();
+    main->removeEventFilter(&quitOnClose);
     return 0;
 }
