@@ -37,7 +37,8 @@ std::string LongTextEdit::fullText() const
 
 void LongTextEdit::setFullText(std::string text)
 {
-    if (text.size() <= wholeTextLimit) {
+    // A field the user is in gets the whole text at once: they may edit it.
+    if (text.size() <= wholeTextLimit || hasFocus()) {
         full_.clear();
         full_.shrink_to_fit();
         beginningOnly_ = false;
@@ -66,6 +67,12 @@ void LongTextEdit::focusInEvent(QFocusEvent* event)
 {
     handOverWholeText();
     QLineEdit::focusInEvent(event);
+}
+
+void LongTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    handOverWholeText();
+    QLineEdit::keyPressEvent(event);
 }
 
 void LongTextEdit::dragEnterEvent(QDragEnterEvent* event)

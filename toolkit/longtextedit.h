@@ -10,8 +10,8 @@
 // whole text on every change, which takes seconds for the text form of a
 // million values. This field keeps a long text as it is, in UTF-8, and hands
 // Qt only its beginning, which is all a field that is not being edited can
-// show. Only when the user moves into the field to edit it does Qt get the
-// whole text. Its accessible text (what a screen reader reads) is always the
+// show. Only when the user is in the field (it has the focus, or a key or a
+// drop reaches it) does Qt get the whole text. Its accessible text (what a screen reader reads) is always the
 // whole text.
 class LongTextEdit : public QLineEdit {
     Q_OBJECT
@@ -28,6 +28,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
 
 private:

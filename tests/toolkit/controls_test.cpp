@@ -11,6 +11,7 @@
 #include "toolkit/core/errors.h"
 #include "toolkit/edit.h"
 #include "toolkit/listbox.h"
+#include "toolkit/longtextedit.h"
 #include "windowtest.h"
 
 namespace {
@@ -235,6 +236,57 @@ TEST(ListBox, KeepsRowsInTheOrderAdded)
     EXPECT_EQ(list.item(2), "10 -- 5");
     list.clear();
     EXPECT_EQ(list.count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LongText, AnyLengthReadsBackWholeAndQtHoldsOnlyTheBeginning)
+{
+    struct Case {
+        std::string text;
+        bool beginningOnly;
+    };
+    const std::string limit(LongTextEdit::wholeTextLimit, '7');
+    // A two-byte character straddling the cut after 1024 bytes.
+    const std::string straddling = std::string(1023, '1') + "ü" + std::string(5000, '2');
+    const std::vector<Case> cases = {
+        {"", false},
+        {"1 2 3", false},
+        {limit, false},
+        {limit + "8", true},
+        {straddling, true},
+        {std::string(100000, '9'), true},
+    };
+    for (const Case& c : cases) {
+        LongTextEdit edit;
+        edit.setFullText(c.text);
+        EXPECT_TRUE(edit.fullText() == c.text) << c.text.size();
+        EXPECT_EQ(edit.showsBeginningOnly(), c.beginningOnly) << c.text.size();
+        const std::string shown = edit.text().toStdString();
+        EXPECT_EQ(c.text.compare(0, shown.size(), shown), 0) << "a clean beginning " << c.text.size();
+        EXPECT_EQ(edit.cursorPosition(), c.beginningOnly ? 0 : int(edit.text().size()));
+    }
+}
+
+TEST(LongText, TheUserGetsTheWholeTextToEditOnceInTheField)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, "TTestForm Form9\n    width = 300\n    height = 100\n"
+                           "TEdit Long\n    width = 200\n"
+                           "TButton Other\n    top = 40\n");
+    ASSERT_TRUE(showAndActivate(form.widget()));
+    auto& edit = form.component<TEdit>("Long");
+    const std::string text(50000, '5');
+    edit.setText(text);
+    QTest::mouseClick(edit.widget(), Qt::LeftButton);
+    EXPECT_TRUE(edit.widget()->hasFocus());
+    EXPECT_FALSE(static_cast<LongTextEdit*>(edit.widget())->showsBeginningOnly());
+    QTest::keyClick(edit.widget(), Qt::Key_End);
+    QTest::keyClicks(edit.widget(), " 6");
+    const std::string got = edit.text();
+    EXPECT_TRUE(got == text + " 6") << got.size() << " bytes, \" 6\" at " << got.find(" 6");
 }
 
 } // namespace
