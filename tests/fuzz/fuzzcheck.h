@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "toolkit/core/errors.h"
 
 // The fuzz targets report a broken rule by aborting: libFuzzer then keeps the
 // input as a crash, and the corpus replay in the test suite fails.
@@ -38,9 +41,27 @@ inline std::string shown(std::string_view text)
     return out + "]";
 }
 
-// what() hands a message out as a C string, so a message whose token holds a
-// byte 0 reads as cut off there.
-inline std::string asWhatShowsIt(const std::string& message)
+// The conversion error's message for a token, as what() shows it: what()
+// hands the message out as a C string, so a token holding a byte 0 reads as
+// cut off there.
+inline std::string notAnIntegerAsShown(const std::string& token)
 {
+    const std::string message = "'" + token + "' ist kein g\xc3\xbcltiger Integerwert";
     return message.substr(0, message.find('\0'));
+}
+
+// Runs an operation that reads a text and checks how it ended: with the
+// conversion error for the expected bad token, or without an error when
+// there is none. Any other exception escapes and fails the run.
+template <typename Operation>
+void checkStopsAt(Operation operation, const std::optional<std::string>& badToken,
+                  const std::string& what)
+{
+    try {
+        operation();
+        FUZZ_CHECK(!badToken, what + ": no error for token " + shown(badToken.value_or("")));
+    } catch (const ConvertError& e) {
+        FUZZ_CHECK(badToken && e.what() == notAnIntegerAsShown(*badToken),
+                   what + ": error " + shown(e.what()));
+    }
 }

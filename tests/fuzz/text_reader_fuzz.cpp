@@ -77,22 +77,6 @@ TSuperPosition* newSet(TComponent& owner, bool unique, const PosArray& values)
     return set;
 }
 
-// Runs one reading operation and checks how it ended: with the error for the
-// expected bad token, or without error when there is none.
-template <typename Operation>
-void checkEnding(Operation operation, const std::optional<std::string>& badToken,
-                 const std::string& what)
-{
-    try {
-        operation();
-        FUZZ_CHECK(!badToken, what + ": no error for token " + shown(badToken.value_or("")));
-    } catch (const ConvertError& e) {
-        FUZZ_CHECK(badToken.has_value(), what + ": error " + shown(e.what()));
-        const std::string message = "'" + *badToken + "' ist kein g\xc3\xbcltiger Integerwert";
-        FUZZ_CHECK(e.what() == asWhatShowsIt(message), what + ": error " + shown(e.what()));
-    }
-}
-
 void checkSet(const TSuperPosition& set, const PosArray& expected, const std::string& what)
 {
     FUZZ_CHECK(set.values() == expected, what + ": holds " + shown(textForm(set.values())) +
@@ -109,12 +93,12 @@ void checkReadingWith(bool unique, const std::string& text)
 
     TSuperPosition* added = newSet(owner, unique, start);
     const Outcome afterAdding = expectedAfterAdding(held, unique, text);
-    checkEnding([&] { added->addValues(text); }, afterAdding.badToken, mode + " addValues");
+    checkStopsAt([&] { added->addValues(text); }, afterAdding.badToken, mode + " addValues");
     checkSet(*added, afterAdding.values, mode + " addValues");
 
     TSuperPosition* written = newSet(owner, unique, start);
     const Outcome afterWriting = expectedAfterAdding({}, unique, text);
-    checkEnding([&] { written->setValuesAsString(text); }, afterWriting.badToken,
+    checkStopsAt([&] { written->setValuesAsString(text); }, afterWriting.badToken,
                 mode + " setValuesAsString");
     checkSet(*written, afterWriting.values, mode + " setValuesAsString");
 
@@ -127,7 +111,7 @@ void checkReadingWith(bool unique, const std::string& text)
     TSuperPosition* summed = newSet(owner, unique, held);
     const PosArray sums = afterWriting.badToken ? held
                                                 : expectedSums(held, afterWriting.values, unique);
-    checkEnding([&] { summed->plusValues(text); }, afterWriting.badToken, mode + " plusValues");
+    checkStopsAt([&] { summed->plusValues(text); }, afterWriting.badToken, mode + " plusValues");
     checkSet(*summed, sums, mode + " plusValues");
     FUZZ_CHECK(summed->eindeutig() == unique, mode + " plusValues changed the flag");
 }

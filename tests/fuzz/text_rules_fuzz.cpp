@@ -144,13 +144,7 @@ void checkIntegerReading(const std::string& token)
         FUZZ_CHECK(writeInt32(value) == std::to_string(value), "value " + std::to_string(value));
         return;
     }
-    try {
-        readInt32(token);
-        FUZZ_CHECK(false, "readInt32 accepted " + shown(token));
-    } catch (const ConvertError& e) {
-        const std::string message = "'" + token + "' ist kein g\xc3\xbcltiger Integerwert";
-        FUZZ_CHECK(e.what() == asWhatShowsIt(message), "message " + shown(e.what()));
-    }
+    checkStopsAt([&] { readInt32(token); }, token, "readInt32");
 }
 
 } // namespace
