@@ -16,8 +16,17 @@ from desktop_session import PrivateSessionBus, VirtualScreen
 from screen_reader import Application, settle, start_with_accessibility
 
 
-def expect_controls(window, rows):
-    """Each row: role, name, and optionally the text and the states it must (not) have."""
+def expect_controls(window, rows, complete=False):
+    """Each row: role, name, and optionally the text and the states it must (not) have.
+
+    A complete list also says that the window holds nothing else a screen
+    reader would come across.
+    """
+    if complete:
+        listed = sorted((row[0], row[1]) for row in rows)
+        present = sorted((n.role, n.name) for n in window.walk() if n is not window)
+        if present != listed:
+            raise AssertionError(f"the window holds {present}, expected exactly {listed}")
     for row in rows:
         role, name, *rest = row
         node = window.find(role, name)
@@ -99,7 +108,7 @@ def check_probe(screen, app):
         ("push button", "add"),
         ("check box", "Eindeutig", {"not_states": {"checked"}}),
         ("list", ""),
-    ])
+    ], complete=True)
     tab_until(screen, app, caption, "text", "Eingabefeld")
     screen.type_text("6 7")
     press(screen, app, caption, "add")
@@ -156,7 +165,7 @@ def check_pemrick(screen, app):
         field("Anzahl", "6", enabled=False), field("Inhalt", "1 2 3 4 5 6", enabled=False),
         field("Eingabefeld", ""),
         ("check box", "Eindeutig", {"states": {"enabled", "focusable"}, "not_states": {"checked"}}),
-    ])
+    ], complete=True)
     # The input field has the focus at start, and Tab skips the two disabled fields.
     settle(app, caption, lambda w: "focused" in w.find("text", "Eingabefeld").states,
            "the focus in the input field")
