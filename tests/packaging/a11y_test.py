@@ -10,9 +10,10 @@ the results back the same way. Prints what the screen reader heard when a
 check fails.
 """
 
+import os
 import sys
 
-from desktop_session import PrivateSessionBus, VirtualScreen
+from desktop_session import PrivateSessionBus, VirtualScreen, wait_for
 from screen_reader import Application, settle, start_with_accessibility
 
 
@@ -128,14 +129,18 @@ PEMRICK_CONTROLS = [
 ]
 
 PEMRICK_SESSION = [
-    # (what the user does, count, contents, Eindeutig checked)
-    ("type 6 7 and press add", "8", "1 2 3 4 5 6 6 7", False),
-    ("check Eindeutig", "7", "1 2 3 4 5 6 7", True),
-    ("type 0 10 and press plus", "14", "1 11 2 12 3 13 4 14 5 15 6 16 7 17", True),
-    ("press Sort", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", True),
-    ("press clear", "0", "", True),
-    ("press plus on the empty set", "0", "", True),
-    ("type 5 5 and press add", "1", "5", True),
+    # (what the user does, then: count, contents, Eindeutig checked, input field)
+    ("type 6 7 and press add", "8", "1 2 3 4 5 6 6 7", False, ""),
+    ("check Eindeutig", "7", "1 2 3 4 5 6 7", True, ""),
+    ("type 0 10 and press plus", "14", "1 11 2 12 3 13 4 14 5 15 6 16 7 17", True, ""),
+    ("press Sort", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", True, ""),
+    ("press clear", "0", "", True, ""),
+    ("press plus on the empty set", "0", "", True, ""),
+    ("type 5 5 and press add", "1", "5", True, ""),
+    # A bad token: the error box speaks, and the display waits for the next action.
+    ("type 1 2 x and press add", "1", "5", True, "1 2 x"),
+    ("hear 'x' ist kein gültiger Integerwert. and press OK", "1", "5", True, "1 2 x"),
+    ("press Sort", "3", "1 2 5", True, "1 2 x"),
 ]
 
 
@@ -145,6 +150,8 @@ def pemrick_step(screen, app, caption, step):
         tab_until(screen, app, caption, "text", "Eingabefeld")
         screen.type_text(" ".join(words[1:words.index("and")]))
         press(screen, app, caption, words[-1])
+    elif step.startswith("hear "):
+        close_error_box(screen, app, step[len("hear "):-len(" and press OK")])
     elif step == "check Eindeutig":
         tab_until(screen, app, caption, "check box", "Eindeutig")
         screen.key("space")
@@ -152,15 +159,30 @@ def pemrick_step(screen, app, caption, step):
         press(screen, app, caption, step.split()[1])
 
 
-def pemrick_shows(window, count, contents, checked):
+def close_error_box(screen, app, message):
+    """Reads the error box over the bus, checks its words, and closes it with the space bar on OK."""
+    def box():
+        alerts = [n for n in app.read().children if n.role == "alert"]
+        return alerts[0] if alerts and "focused" in alerts[0].find("push button", "OK").states else None
+    alert = wait_for("the error box with the focus on OK", box, timeout=10)
+    title = os.path.basename(app.program.args[0])
+    spoken = [n.name for n in alert.find_all("label")]
+    if alert.name != title.capitalize() and alert.name != title or spoken != [message]:
+        raise AssertionError(f"the error box {alert.name!r} says {spoken}, expected {[message]}")
+    screen.key("space")
+    wait_for("the error box to close", lambda: not any(n.role == "alert" for n in app.read().children),
+             timeout=10)
+
+
+def pemrick_shows(window, count, contents, checked, typed):
     box = window.find("check box", "Eindeutig")
     return (window.find("text", "Anzahl").text == count and window.find("text", "Inhalt").text == contents
-            and ("checked" in box.states) == checked and window.find("text", "Eingabefeld").text == "")
+            and ("checked" in box.states) == checked and window.find("text", "Eingabefeld").text == typed)
 
 
 def check_pemrick(screen, app):
     caption = "Form1"
-    window = settle(app, caption, lambda w: pemrick_shows(w, "6", "1 2 3 4 5 6", False), "the start state")
+    window = settle(app, caption, lambda w: pemrick_shows(w, "6", "1 2 3 4 5 6", False, ""), "the start state")
     expect_controls(window, PEMRICK_CONTROLS + [
         field("Anzahl", "6", enabled=False), field("Inhalt", "1 2 3 4 5 6", enabled=False),
         field("Eingabefeld", ""),
@@ -169,14 +191,15 @@ def check_pemrick(screen, app):
     # The input field has the focus at start, and Tab skips the two disabled fields.
     settle(app, caption, lambda w: "focused" in w.find("text", "Eingabefeld").states,
            "the focus in the input field")
-    assert focus_cycle(screen, app, caption, 6) == [
-        ("push button", "add"), ("push button", "Sort"), ("push button", "clear"),
-        ("push button", "plus"), ("check box", "Eindeutig"), ("text", "Eingabefeld"),
-    ], "Tab order"
-    for step, count, contents, checked in PEMRICK_SESSION:
+    order = focus_cycle(screen, app, caption, 6)
+    expected = [("push button", "add"), ("push button", "Sort"), ("push button", "clear"),
+                ("push button", "plus"), ("check box", "Eindeutig"), ("text", "Eingabefeld")]
+    if order != expected:
+        raise AssertionError(f"Tab visits {order}, expected {expected}")
+    for step, count, contents, checked, typed in PEMRICK_SESSION:
         pemrick_step(screen, app, caption, step)
-        settle(app, caption, lambda w: pemrick_shows(w, count, contents, checked),
-               f"after '{step}': count {count}, contents {contents!r}, Eindeutig {checked}")
+        settle(app, caption, lambda w: pemrick_shows(w, count, contents, checked, typed),
+               f"after '{step}': count {count}, contents {contents!r}, Eindeutig {checked}, input {typed!r}")
         print(f"  {step}: {count} | {contents}")
 
 
@@ -243,7 +266,7 @@ WINDOWS = {"probe": ("Probe", check_probe), "pemrick": ("Form1", check_pemrick),
 
 def main(which, program):
     caption, check = WINDOWS[which]
-    with PrivateSessionBus(), VirtualScreen() as screen:
+    with VirtualScreen() as screen, PrivateSessionBus():
         process = start_with_accessibility(screen, [program])
         x_window = screen.find_window(caption, process)
         screen.focus_window(x_window)

@@ -16,8 +16,10 @@ documentation, at any scale Qt is told to use:
     desktop_session.py screenshot build/pemrick/pemrick Form1 docs/pemrick-scale2.png 2
 """
 
+import ctypes
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -29,6 +31,13 @@ from Xlib import X, XK, display as xdisplay, error as xerror, protocol
 from Xlib.ext import xtest
 
 STARTUP_TIMEOUT = 20.0
+PR_SET_PDEATHSIG = 1
+
+
+def _end_with_parent():
+    """Runs in a helper server's child process: it ends when the check that started it ends,
+    even when the check itself dies without cleaning up."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 EXIT_TIMEOUT = 10.0
 
 
@@ -45,13 +54,18 @@ def wait_for(what, probe, timeout=STARTUP_TIMEOUT, interval=0.05):
 
 
 class PrivateSessionBus:
-    """A D-Bus session bus of our own, so nothing reaches the user's desktop session."""
+    """A D-Bus session bus of our own, so nothing reaches the user's desktop session.
+
+    Start it inside a VirtualScreen: the services it starts on demand, the
+    accessibility bus among them, take DISPLAY and XDG_RUNTIME_DIR from it.
+    """
 
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.daemon = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_end_with_parent)
         os.close(write_end)
         with os.fdopen(read_end) as announced:
             address = announced.readline().strip()
@@ -85,7 +99,8 @@ class VirtualScreen:
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
              "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=self.server_log)
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=self.server_log,
+            preexec_fn=_end_with_parent)
         os.close(write_end)
         with os.fdopen(read_end) as announced:
             number = announced.readline().strip()
@@ -95,7 +110,10 @@ class VirtualScreen:
         self.name = f":{number}"
         os.environ["DISPLAY"] = self.name
         self.x = xdisplay.Display(self.name)
+        # A runtime directory of this session's own: the accessibility bus
+        # puts its socket there, so sessions side by side never share one.
         self.runtime_dir = tempfile.mkdtemp(prefix="desktop-session-")
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime_dir
         return self
 
     def __exit__(self, *exc):
@@ -113,10 +131,9 @@ class VirtualScreen:
 
     def start(self, argv, **env):
         """Starts a program on this screen with the xcb platform, whatever the caller's setting."""
-        environment = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb",
-                           XDG_RUNTIME_DIR=self.runtime_dir)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
         environment.update(env)
-        program = subprocess.Popen(argv, env=environment)
+        program = subprocess.Popen(argv, env=environment, preexec_fn=_end_with_parent)
         self.programs.append(program)
         return program
 

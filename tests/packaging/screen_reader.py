@@ -81,7 +81,12 @@ class Application:
 
     def __init__(self, program):
         self.program = program
-        self.accessible = wait_for(f"process {program.pid} on the accessibility bus", self._lookup)
+        try:
+            self.accessible = wait_for(f"process {program.pid} on the accessibility bus", self._lookup)
+        except TimeoutError as timeout:
+            desktop = pyatspi.Registry.getDesktop(0)
+            seen = [(app.name, app.get_process_id(), app.childCount) for app in desktop if app is not None]
+            raise TimeoutError(f"{timeout}; the bus shows (name, process, windows): {seen}") from None
 
     def _lookup(self):
         if self.program.poll() is not None:
