@@ -14,7 +14,7 @@ import os
 import sys
 
 from desktop_session import PrivateSessionBus, VirtualScreen, wait_for
-from screen_reader import Application, settle, start_with_accessibility
+from screen_reader import CONTROL_ROLES, Application, settle, start_with_accessibility
 
 
 def expect_controls(window, rows, complete=False):
@@ -25,7 +25,7 @@ def expect_controls(window, rows, complete=False):
     """
     if complete:
         listed = sorted((row[0], row[1]) for row in rows)
-        present = sorted((n.role, n.name) for n in window.walk() if n is not window)
+        present = sorted((n.role, n.name) for n in window.controls())
         if present != listed:
             raise AssertionError(f"the window holds {present}, expected exactly {listed}")
     for row in rows:
@@ -58,9 +58,10 @@ def field(name, text, enabled=True):
 def focused_control(app, caption, previous=None):
     """Waits until some control other than `previous` (role, name) has the focus and returns it."""
     def moved(window):
-        return any("focused" in n.states and (n.role, n.name) != previous for n in window.walk())
+        focused = window.focused()
+        return focused is not None and (focused.role, focused.name) != previous
     window = settle(app, caption, moved, "the focus to move" if previous else "a control with the focus")
-    return next(n for n in window.walk() if "focused" in n.states)
+    return window.focused()
 
 
 def tab_until(screen, app, caption, role, name, limit=12, backwards=False):
@@ -218,40 +219,80 @@ def tarvolo_histogram(window):
     return pairs
 
 
+TARVOLO_CONTROLS = [
+    ("label", "Würfel 1"), ("label", "Würfel 2"), ("label", "Würfel 3"),
+    ("label", "Alle möglichen Kombinationen"), ("label", "Anzahl"), ("label", "Mittelwert"),
+    field("Würfel 1", "1 2 3 4 5 6", enabled=False), field("Würfel 2", "1 2 3 4 5 6", enabled=False),
+    field("Würfel 3", "1 2 3 4 5 6", enabled=False),
+    ("text", "Alle möglichen Kombinationen", {"labelled_by": "Alle möglichen Kombinationen",
+                                              "states": {"enabled", "focusable", "multi-line"}}),
+    field("Anzahl", "1000"), field("Mittelwert", ""),
+    ("push button", "Wirf die Anzahl"), ("list", ""),
+    ("push button", "Ein Wurf"), ("text", "", {"text": "", "states": {"enabled", "focusable"}}),
+]
+
+# What each of the two panels holds, as a screen reader walks into it.
+TARVOLO_PANELS = [
+    {("label", "Anzahl"), ("label", "Mittelwert"), ("text", "Anzahl"), ("text", "Mittelwert"),
+     ("push button", "Wirf die Anzahl"), ("list", "")},
+    {("push button", "Ein Wurf"), ("text", "")},
+]
+
+
 def check_tarvolo(screen, app):
     caption = "Form2"
     combinations = " ".join(str(s) for s in dice_sums())
     window = settle(app, caption,
                     lambda w: w.find("text", "Alle möglichen Kombinationen").text == combinations,
                     "the 216 combinations")
-    expect_controls(window, [
-        ("label", "Würfel 1"), ("label", "Würfel 2"), ("label", "Würfel 3"),
-        ("label", "Alle möglichen Kombinationen"), ("label", "Anzahl"), ("label", "Mittelwert"),
-        field("Würfel 1", "1 2 3 4 5 6", enabled=False), field("Würfel 2", "1 2 3 4 5 6", enabled=False),
-        field("Würfel 3", "1 2 3 4 5 6", enabled=False),
-        ("text", "Alle möglichen Kombinationen", {"labelled_by": "Alle möglichen Kombinationen",
-                                                  "states": {"enabled", "focusable", "multi-line"}}),
-        field("Anzahl", "1000"), field("Mittelwert", ""),
-        ("push button", "Ein Wurf"), ("push button", "Wirf die Anzahl"),
-    ])
-    assert window.find("list").children == [], "the list is empty before the first batch throw"
-    # The focus starts in the combinations memo, and Tab leaves it (it inserts no tab character).
-    settle(app, caption, lambda w: "focused" in w.find("text", "Alle möglichen Kombinationen").states,
-           "the focus in the combinations field")
+    expect_controls(window, TARVOLO_CONTROLS, complete=True)
+    panels = [{(c.role, c.name) for c in n.children} for n in window.children if n.role not in CONTROL_ROLES]
+    if panels != TARVOLO_PANELS:
+        raise AssertionError(f"the panels hold {panels}, expected {TARVOLO_PANELS}")
+    if window.find("list").children:
+        raise AssertionError("the list has rows before the first batch throw")
 
-    press(screen, app, caption, "Wirf die Anzahl")
-    window = settle(app, caption, lambda w: tarvolo_histogram(w) is not None, "the 16 rows of the histogram")
-    histogram = tarvolo_histogram(window)
-    assert [s for s, _ in histogram] == list(range(3, 19)), f"rows {histogram}"
-    assert sum(c for _, c in histogram) == 1000, f"counts {histogram}"
-    mean = window.find("text", "Mittelwert").text
-    assert 3 <= float(mean.replace(",", ".")) <= 18, f"mean {mean!r}"
-    print(f"  Wirf die Anzahl: {histogram}, Mittelwert {mean}")
+    # The focus starts in the combinations field; Tab leaves it (it inserts no
+    # tab character) and skips the three disabled dice.
+    settle(app, caption, lambda w: w.focused() is not None and w.focused().name == "Alle möglichen Kombinationen",
+           "the focus in the combinations field")
+    order = focus_cycle(screen, app, caption, 7)
+    expected = [("text", "Anzahl"), ("text", "Mittelwert"), ("push button", "Wirf die Anzahl"), ("list", ""),
+                ("push button", "Ein Wurf"), ("text", ""), ("text", "Alle möglichen Kombinationen")]
+    if order != expected:
+        raise AssertionError(f"Tab visits {order}, expected {expected}")
+
+    tarvolo_batch(screen, app, caption, 1000)
+    # Tab into the count selects its text, so typing replaces it.
+    tab_until(screen, app, caption, "text", "Anzahl")
+    screen.type_text("20")
+    settle(app, caption, lambda w: w.find("text", "Anzahl").text == "20", "the count 20 typed")
+    tarvolo_batch(screen, app, caption, 20)
 
     press(screen, app, caption, "Ein Wurf")
     window = settle(app, caption, lambda w: single_throw(w) is not None, "a single throw")
-    assert 3 <= int(single_throw(window)) <= 18, f"throw {single_throw(window)!r}"
+    if not 3 <= int(single_throw(window)) <= 18:
+        raise AssertionError(f"the single throw reads {single_throw(window)!r}")
     print(f"  Ein Wurf: {single_throw(window)}")
+
+
+def tarvolo_batch(screen, app, caption, count):
+    """Throws the count by keyboard and reads the histogram and the mean back."""
+    press(screen, app, caption, "Wirf die Anzahl")
+
+    # The list and the mean change in one handler, and the bus is answered only
+    # between handlers: a list that counts these throws comes with their mean.
+    def thrown(window):
+        histogram = tarvolo_histogram(window)
+        return histogram is not None and sum(c for _, c in histogram) == count
+    window = settle(app, caption, thrown, f"the histogram of {count} throws and their mean")
+    histogram = tarvolo_histogram(window)
+    mean = window.find("text", "Mittelwert").text
+    if [s for s, _ in histogram] != list(range(3, 19)):
+        raise AssertionError(f"the list reads {histogram}, expected the sums 3 to 18")
+    if not 3 <= float(mean.replace(",", ".")) <= 18:
+        raise AssertionError(f"the mean reads {mean!r}")
+    print(f"  Wirf die Anzahl ({count}): {' '.join(f'{s}:{c}' for s, c in histogram)}; Mittelwert {mean}")
 
 
 def single_throw(window):

@@ -26,6 +26,9 @@ STATE_NAMES = {
 }
 
 
+CONTROL_ROLES = {"label", "text", "push button", "check box", "list"}
+
+
 @dataclass
 class Node:
     """One accessible object as read at one moment."""
@@ -40,6 +43,23 @@ class Node:
         yield self
         for child in self.children:
             yield from child.walk()
+
+    def controls(self):
+        """The objects a user works with or reads, not the containers that hold them
+        nor the inner parts (viewport, scroll bars) of a text field."""
+        for child in self.children:
+            if child.role in CONTROL_ROLES:
+                yield child
+            if child.role != "text":
+                yield from child.controls()
+
+    def focused(self):
+        """The first object in reading order that has the keyboard focus, or None.
+
+        A list's current row says it is focused even while the list is not, so
+        rows are left out: a focused list says so itself.
+        """
+        return next((n for n in self.walk() if "focused" in n.states and n.role != "list item"), None)
 
     def find_all(self, role, name=None):
         return [n for n in self.walk() if n.role == role and (name is None or n.name == name)]
@@ -112,8 +132,7 @@ class Application:
 
     def focused(self, caption):
         """The object that has the keyboard focus in the window, or None."""
-        found = [n for n in self.window(caption).walk() if "focused" in n.states]
-        return found[0] if found else None
+        return self.window(caption).focused()
 
 
 def start_with_accessibility(screen, argv):
