@@ -13,7 +13,9 @@ starts the program, waits for its window, closes it and fails unless the
 program ends by itself with exit code 0; and it takes pictures for the
 documentation, at any scale Qt is told to use:
 
-    desktop_session.py screenshot build/pemrick/pemrick Form1 docs/pemrick-scale2.png 2
+    desktop_session.py screenshot build/tarvolo/tarvolo Form2 docs/tarvolo-scale2.png 2 Tab Tab Tab space
+
+(the keys, X key names, are pressed before the picture is taken).
 """
 
 import ctypes
@@ -244,13 +246,17 @@ def write_png(path, width, height, filtered_rows):
         out.write(chunk(b"IEND", b""))
 
 
-def screenshot(argv, caption, path, scale):
-    """Starts the program at the given scale and saves a picture of its window once it is drawn."""
+def screenshot(argv, caption, path, scale, keys=()):
+    """Starts the program at the given scale, presses the keys (X key names) and saves a
+    picture of its window once it is drawn."""
     with VirtualScreen(2560, 1600) as screen:  # room for the window at its place, scaled
         program = screen.start(argv, QT_SCALE_FACTOR=str(scale))
         window = screen.find_window(caption, program)
         screen.focus_window(window)  # drawn as the active window, the caret in its first field
-        time.sleep(1.0)  # let the first paint finish
+        time.sleep(0.5)
+        for key in keys:
+            screen.key(key)
+        time.sleep(1.0)  # let the last paint finish
         screen.save_picture(window, path)
         screen.close_window(window)
         program.wait(timeout=EXIT_TIMEOUT)
@@ -277,7 +283,7 @@ def smoke(argv, caption):
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "smoke":
         sys.exit(smoke([sys.argv[2]], sys.argv[3]))
-    if len(sys.argv) == 6 and sys.argv[1] == "screenshot":
-        sys.exit(screenshot([sys.argv[2]], sys.argv[3], sys.argv[4], sys.argv[5]))
+    if len(sys.argv) >= 6 and sys.argv[1] == "screenshot":
+        sys.exit(screenshot([sys.argv[2]], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:]))
     sys.exit("usage: desktop_session.py smoke PROGRAM WINDOW-CAPTION\n"
-             "       desktop_session.py screenshot PROGRAM WINDOW-CAPTION OUT.png SCALE")
+             "       desktop_session.py screenshot PROGRAM WINDOW-CAPTION OUT.png SCALE [KEY...]")
