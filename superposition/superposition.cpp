@@ -70,6 +70,7 @@ void TSuperPosition::add(std::int32_t value)
 
 bool TSuperPosition::contains(std::int32_t value) const
 {
+    // A unique set answers from its index; only a set with repeats scans.
     if (eindeutig_)
         return index_.contains(value);
     return std::find(values_.begin(), values_.end(), value) != values_.end();
@@ -198,6 +199,8 @@ void TSuperPosition::plusList(const std::int32_t* other, std::size_t m)
         return;
     reportingMemory([&] {
         if (!eindeutig_) {
+            // Every sum is kept, so the count is known: checked before any
+            // memory is taken, and written straight into a list of that size.
             checkEntryCount(static_cast<std::uint64_t>(n) * m);
             PosArray sums = allPairSums(values_.data(), n, other, m);
             values_.swap(sums);
