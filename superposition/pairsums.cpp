@@ -153,15 +153,22 @@ void distinctPairSumsPartitioned(const std::int32_t* a, std::size_t n, const std
         }
     checkEntryCount(distinct);
 
-    // Walks the pairs in order again and keeps the marked sums.
-    std::vector<std::int32_t> sums;
-    reserveFresh(sums, distinct);
+    // Walks the pairs in order again and keeps the marked sums, in the
+    // grouped list's memory, which is no longer needed and already at hand.
+    std::vector<std::int32_t>& sums = grouped;
+    sums.clear();
     next = start;
     forEachSum(a, n, b, m, [&](std::int32_t sum) {
         const std::size_t k = next[groupOf(sum)]++;
         if (first[k / 64] >> (k % 64) & 1)
             sums.push_back(sum);
     });
+    if (sums.capacity() / 2 > distinct) {
+        std::vector<std::int32_t> fitting;
+        reserveFresh(fitting, distinct);
+        fitting.assign(sums.begin(), sums.end());
+        sums.swap(fitting);
+    }
 
     // The index was sized for every pair; when most sums repeated, a smaller
     // one saves the memory for as long as the set stays unique.
