@@ -166,9 +166,7 @@ void TSuperPosition::addAll(const TSuperPosition& other)
         const std::size_t n = other.values_.size();
         if (!eindeutig_) {
             checkEntryCount(before + n);
-            // At least doubling, so that many small additions stay linear.
-            reserveFresh(values_, std::max(before + n, std::min<std::size_t>(
-                                                           2 * before, maxEntriesAllowed)));
+            reserveFresh(values_, before + n);
             // By index, as other may be this set and the entries it held at
             // the start are the ones to append.
             for (std::size_t i = 0; i < n; ++i)

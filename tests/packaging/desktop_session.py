@@ -119,10 +119,7 @@ class VirtualScreen:
         return self
 
     def __exit__(self, *exc):
-        for program in self.programs:
-            if program.poll() is None:
-                program.kill()
-                program.wait()
+        self.stop_programs()
         if self.x is not None:
             self.x.close()
         self.server.terminate()
@@ -130,6 +127,13 @@ class VirtualScreen:
         self.server_log.close()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
         return False
+
+    def stop_programs(self):
+        """Kills whatever this screen started and is still running."""
+        for program in self.programs:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
 
     def start(self, argv, **env):
         """Starts a program on this screen with the xcb platform, whatever the caller's setting."""
@@ -270,14 +274,19 @@ def smoke(argv, caption):
         program = screen.start(argv)
         window = screen.find_window(caption, program)
         print(f"{argv[0]}: window {caption!r} is shown")
-        screen.close_window(window)
-        try:
-            code = program.wait(timeout=EXIT_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            print(f"{argv[0]}: still running {EXIT_TIMEOUT:.0f} s after its window was closed")
-            return 1
-        print(f"{argv[0]}: ended with exit code {code} after its window was closed")
-        return 0 if code == 0 else 1
+        return close_and_expect_exit(screen, window, program, argv[0])
+
+
+def close_and_expect_exit(screen, window, program, name):
+    """Closes the window; 0 when the program then ends by itself with exit code 0, else 1."""
+    screen.close_window(window)
+    try:
+        code = program.wait(timeout=EXIT_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        print(f"{name}: still running {EXIT_TIMEOUT:.0f} s after its window was closed")
+        return 1
+    print(f"{name}: ended with exit code {code} after its window was closed")
+    return 0 if code == 0 else 1
 
 
 if __name__ == "__main__":

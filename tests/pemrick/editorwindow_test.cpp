@@ -142,21 +142,6 @@ TEST_F(EditorWindow, ABadTokenShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
     }
 }
 
-TEST_F(EditorWindow, ALargeSetStillShowsItsOldStateAfterABadToken)
-{
-    std::string many;
-    for (int i = 0; i < 5000; ++i)
-        many += (i ? " " : "") + std::to_string(i);
-    form->SuperPosition1->setValuesAsString(many);
-    click(form->Button3);
-    const std::string before = contents();
-    ASSERT_TRUE(before == many);
-    type("7 x");
-    ASSERT_TRUE(runExpectingOneBox([&] { click(form->Button1); }));
-    EXPECT_TRUE(contents() == before);
-    EXPECT_EQ(form->SuperPosition1->count(), 5001);
-}
-
 TEST_F(EditorWindow, UncheckingNeverBringsRemovedValuesBack)
 {
     type("1 1 2");

@@ -156,7 +156,7 @@ constexpr std::size_t maxPairs = 5000;
 
 TEST(Differential, FastSetMatchesTheReferenceModel)
 {
-    for (unsigned seed = 1; seed <= 200; ++seed) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
         Scenario s(seed);
         TSuperPosition set(nullptr);
         TSuperPosition other(nullptr);
@@ -170,7 +170,7 @@ TEST(Differential, FastSetMatchesTheReferenceModel)
             std::string got;
             switch (op) {
             case 0: { // a run of adds, sometimes long enough to grow the index
-                const Values v = s.values(s.below(8) == 0 ? 2000 : s.below(20));
+                const Values v = s.values(s.below(8) == 0 ? 3000 : s.below(20));
                 for (std::int32_t x : v) {
                     set.add(x);
                     model.add(x);
@@ -233,7 +233,7 @@ TEST(Differential, FastSetMatchesTheReferenceModel)
                 model.addAll(otherModel.v);
                 break;
             case 9:
-                if (model.v.size() < 3000) {
+                if (model.v.size() < 5000) {
                     set.addAll(set);
                     model.addAll(model.v);
                 }
@@ -268,7 +268,7 @@ TEST(Differential, FastSetMatchesTheReferenceModel)
                 ASSERT_EQ(set.contains(x), model.contains(x)) << step << " contains " << x;
             }
             // Keeps the sequences from outgrowing the reference model.
-            if (model.v.size() > 6000) {
+            if (model.v.size() > 20000) {
                 set.clear();
                 model.v.clear();
             }

@@ -12,6 +12,16 @@
 #include <memory>
 #include <random>
 
+// Unoptimised or sanitized builds run the two billion draws of the largest
+// count too slowly for a test.
+#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
+#define INSTRUMENTED_BUILD
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define INSTRUMENTED_BUILD
+#endif
+#endif
+
 namespace {
 
 std::vector<std::uint32_t> referencePerIndex(std::uint32_t seed, std::uint32_t size, std::uint32_t draws)
@@ -140,8 +150,8 @@ ThrowTally throwInlined(TSuperPosition& wurf, std::int32_t count)
 
 TEST(ThrowBatch, GivesWhatThePlainLoopGivesForTheLargestCount)
 {
-#ifndef __OPTIMIZE__
-    GTEST_SKIP() << "two billion draws take too long unoptimised; the optimised build runs them";
+#ifdef INSTRUMENTED_BUILD
+    GTEST_SKIP() << "two billion draws take minutes in this build; the optimised build runs them";
 #endif
     const auto wurf = makeDiceSums();
     expectSameOutcome(*wurf, 86399999, 2147483647, throwInlined);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include <QMessageBox>
+#include <gtest/gtest.h>
+
+#include "toolkit/core/component.h"
 
 class QWidget;
 
@@ -31,6 +34,21 @@ std::optional<SeenBox> runExpectingOneBox(const std::function<void()>& action);
 
 // Shows a top-level widget and waits until it is the active window.
 bool showAndActivate(QWidget* window);
+
+// A fixture that makes a window unit's window, as its program does, and shows
+// it before each test; form is the window.
+template <typename Form>
+class ShownWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = new Form(&owner);
+        ASSERT_TRUE(showAndActivate(form->widget()));
+    }
+
+    TComponent owner{nullptr};
+    Form* form = nullptr;
+};
 
 // The test programs' main: a QApplication on Qt's offscreen platform (unless
 // another platform is asked for), the toolkit set up, then every test.

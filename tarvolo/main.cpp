@@ -1,0 +1,11 @@
+#include "tarvolo/wuerfel.h"
+#include "toolkit/application.h"
+#include "toolkit/decimalseparator.h"
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    watchDecimalSeparator();
+    application.createForm<TForm2>();
+    return application.run();
+}
