@@ -2,11 +2,14 @@
 # Starts the real program on a virtual screen (xvfb-run), waits until its
 # window with the given caption is mapped, asks that window to close as a
 # window manager would (WM_DELETE_WINDOW), and expects the program to end by
-# itself with exit code 0.
-#   start_on_virtual_screen.sh PROGRAM CAPTION
+# itself with exit code 0. Where openbox is installed it runs as the window
+# manager, and the window's outer geometry, frame included, must be
+# WIDTHxHEIGHT+X+Y when that is given.
+#   start_on_virtual_screen.sh PROGRAM CAPTION [GEOMETRY]
 set -euo pipefail
 program="$1"
 caption="$2"
+geometry="${3:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
@@ -14,6 +17,11 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
 fi
 
 unset QT_QPA_PLATFORM
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    framed=1
+    sleep 1
+fi
 "$program" &
 pid=$!
 window="$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1)" || {
@@ -21,7 +29,14 @@ window="$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" 
     kill "$pid" 2>/dev/null
     exit 1
 }
-/usr/bin/python3 "$here/close_window.py" "$window"
+sleep 1 # the window manager frames the window and the program fits its size
+outer="$(/usr/bin/python3 "$here/close_window.py" "$window")"
+echo "outer geometry $outer"
+if [ -n "${framed:-}" ] && [ -n "$geometry" ] && [ "$outer" != "$geometry" ]; then
+    echo "expected the outer geometry $geometry"
+    kill "$pid"
+    exit 1
+fi
 for _ in $(seq 100); do
     if ! kill -0 "$pid" 2>/dev/null; then
         status=0
