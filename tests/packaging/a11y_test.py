@@ -166,10 +166,12 @@ def close_error_box(screen, app, message):
         alerts = [n for n in app.read().children if n.role == "alert"]
         return alerts[0] if alerts and "focused" in alerts[0].find("push button", "OK").states else None
     alert = wait_for("the error box with the focus on OK", box, timeout=10)
-    title = os.path.basename(app.program.args[0])
+    # Its caption is the application title: the program's file name, all but its first letter in lower case.
+    name = os.path.basename(app.program.args[0]).split(".")[0]
+    title = name[:1] + name[1:].lower()
     spoken = [n.name for n in alert.find_all("label")]
-    if alert.name != title.capitalize() and alert.name != title or spoken != [message]:
-        raise AssertionError(f"the error box {alert.name!r} says {spoken}, expected {[message]}")
+    if alert.name != title or spoken != [message]:
+        raise AssertionError(f"the error box {alert.name!r} says {spoken}, expected {title!r} saying {[message]}")
     screen.key("space")
     wait_for("the error box to close", lambda: not any(n.role == "alert" for n in app.read().children),
              timeout=10)
@@ -215,8 +217,7 @@ def tarvolo_histogram(window):
     rows = [n.name for n in window.find("list").children if n.role == "list item"]
     if len(rows) != 16:
         return None
-    pairs = [tuple(int(part) for part in row.split(" -- ")) for row in rows]
-    return pairs
+    return [tuple(int(part) for part in row.split(" -- ")) for row in rows]
 
 
 TARVOLO_CONTROLS = [
@@ -290,8 +291,10 @@ def tarvolo_batch(screen, app, caption, count):
     mean = window.find("text", "Mittelwert").text
     if [s for s, _ in histogram] != list(range(3, 19)):
         raise AssertionError(f"the list reads {histogram}, expected the sums 3 to 18")
-    if not 3 <= float(mean.replace(",", ".")) <= 18:
-        raise AssertionError(f"the mean reads {mean!r}")
+    # Every throw is counted in its row, so the rows give the total of all throws.
+    total = sum(s * c for s, c in histogram)
+    if abs(float(mean.replace(",", ".")) - total / count) > 1e-9:
+        raise AssertionError(f"the mean reads {mean!r}, the list gives {total} / {count}")
     print(f"  Wirf die Anzahl ({count}): {' '.join(f'{s}:{c}' for s, c in histogram)}; Mittelwert {mean}")
 
 
@@ -314,7 +317,7 @@ def main(which, program):
         app = Application(process)
         try:
             check(screen, app)
-        except AssertionError as failure:
+        except (AssertionError, TimeoutError) as failure:
             print(f"FAILED: {failure}\nThe screen reader read:\n{app.read().speak()}")
             return 1
         screen.close_window(x_window)
