@@ -269,6 +269,17 @@ def check_tarvolo(screen, app):
     screen.type_text("20")
     settle(app, caption, lambda w: w.find("text", "Anzahl").text == "20", "the count 20 typed")
     tarvolo_batch(screen, app, caption, 20)
+    # A count that is no integer: the error box speaks, the list and the mean stay.
+    kept = app.window(caption)
+    tab_until(screen, app, caption, "text", "Anzahl")
+    screen.type_text("abc")
+    press(screen, app, caption, "Wirf die Anzahl")
+    close_error_box(screen, app, "'abc' ist kein gültiger Integerwert.")
+    window = app.window(caption)
+    if tarvolo_histogram(window) != tarvolo_histogram(kept) or \
+            window.find("text", "Mittelwert").text != kept.find("text", "Mittelwert").text:
+        raise AssertionError("the list or the mean changed after the error")
+    print("  Wirf die Anzahl (abc): the error box read and closed, list and mean kept")
 
     press(screen, app, caption, "Ein Wurf")
     window = settle(app, caption, lambda w: single_throw(w) is not None, "a single throw")
