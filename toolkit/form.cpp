@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPalette>
 
+#include "toolkit/accessiblerole.h"
 #include "toolkit/fonts.h"
 #include "toolkit/formloader.h"
 
@@ -13,7 +14,7 @@
 // window manager has put its frame around it.
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(TForm* form) : form_(form) {}
+    explicit FormWidget(TForm* form) : form_(form) { setAccessibleRole(this, QAccessible::Window); }
 
 protected:
     void showEvent(QShowEvent* event) override

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "toolkit/accessiblerole.h"
+
 namespace {
 
 class PanelFrame : public QFrame {
@@ -12,6 +14,7 @@ public:
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
         setFocusPolicy(Qt::NoFocus);
+        setAccessibleRole(this, QAccessible::Pane);
     }
     QString caption;
 

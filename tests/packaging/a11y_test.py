@@ -45,6 +45,12 @@ def expect_controls(window, rows, complete=False):
                 raise AssertionError(f"{role} {name!r} is {state}, it must not be")
 
 
+def expect_window_role(window):
+    """A screen reader announces the window as a window, by its caption."""
+    if window.role != "frame":
+        raise AssertionError(f"the window {window.name!r} is presented as {window.role!r}, not as a frame")
+
+
 def field(name, text, enabled=True):
     """A single-line field that its label names; disabled fields must say so."""
     states = {"labelled_by": name, "text": text}
@@ -191,6 +197,7 @@ def check_pemrick(screen, app):
         field("Eingabefeld", ""),
         ("check box", "Eindeutig", {"states": {"enabled", "focusable"}, "not_states": {"checked"}}),
     ], complete=True)
+    expect_window_role(window)
     # The input field has the focus at start, and Tab skips the two disabled fields.
     settle(app, caption, lambda w: "focused" in w.find("text", "Eingabefeld").states,
            "the focus in the input field")
@@ -247,6 +254,9 @@ def check_tarvolo(screen, app):
                     lambda w: w.find("text", "Alle möglichen Kombinationen").text == combinations,
                     "the 216 combinations")
     expect_controls(window, TARVOLO_CONTROLS, complete=True)
+    expect_window_role(window)
+    if [n.role for n in window.children if n.role not in CONTROL_ROLES] != ["panel", "panel"]:
+        raise AssertionError("the two panels are not presented as panels")
     panels = [{(c.role, c.name) for c in n.children} for n in window.children if n.role not in CONTROL_ROLES]
     if panels != TARVOLO_PANELS:
         raise AssertionError(f"the panels hold {panels}, expected {TARVOLO_PANELS}")
