@@ -6,7 +6,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="${1:-pemrick}"
 case "$program" in
     pemrick|tarvolo) ;;
-    *) echo "Unbekanntes Programm '$program': pemrick oder tarvolo" >&2; exit 2 ;;
+    *) echo "Unknown program '$program': name pemrick or tarvolo" >&2; exit 2 ;;
 esac
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"

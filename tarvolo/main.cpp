@@ -5,6 +5,7 @@
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
+    application.setDesktopEntry("io.github.tarvolo.Tarvolo");
     watchDecimalSeparator();
     application.createForm<TForm2>();
     return application.run();

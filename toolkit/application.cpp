@@ -61,3 +61,8 @@ int TApplication::run()
     main->removeEventFilter(&quitOnClose);
     return 0;
 }
+
+void TApplication::setDesktopEntry(const std::string& id)
+{
+    QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+}

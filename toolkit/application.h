@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "toolkit/core/component.h"
 
@@ -42,6 +43,10 @@ public:
 
     TForm* mainForm() const noexcept { return mainForm_; }
     int run();
+
+    // Names the program's desktop entry (without ".desktop"), so that a
+    // desktop ties the program's windows to its menu entry and icon.
+    void setDesktopEntry(const std::string& id);
 
 private:
     std::unique_ptr<QApplication> qt_;
