@@ -43,6 +43,18 @@ def _end_with_parent():
 EXIT_TIMEOUT = 10.0
 
 
+def _start_announcing(command, stderr):
+    """Starts a helper server that writes where to reach it as one line to a file
+    descriptor it is given; returns the process and that line ("" if none came).
+    command(fd) gives the server's arguments for that descriptor."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(command(write_end), pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                               stderr=stderr, preexec_fn=_end_with_parent)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        return process, announced.readline().strip()
+
+
 def wait_for(what, probe, timeout=STARTUP_TIMEOUT, interval=0.05):
     """Polls probe() until it returns something true and returns that."""
     deadline = time.monotonic() + timeout
@@ -63,14 +75,9 @@ class PrivateSessionBus:
     """
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_end_with_parent)
-        os.close(write_end)
-        with os.fdopen(read_end) as announced:
-            address = announced.readline().strip()
+        self.daemon, address = _start_announcing(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"],
+            subprocess.DEVNULL)
         if not address:
             raise RuntimeError("dbus-daemon did not start")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
@@ -93,19 +100,14 @@ class VirtualScreen:
         self.programs = []
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
         width, height = self.size
         # Xvfb reports every display number it finds taken on its way to a free
         # one; that is kept out of sight unless it finds none.
         self.server_log = tempfile.TemporaryFile()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=self.server_log,
-            preexec_fn=_end_with_parent)
-        os.close(write_end)
-        with os.fdopen(read_end) as announced:
-            number = announced.readline().strip()
+        self.server, number = _start_announcing(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{width}x{height}x24",
+                        "-nolisten", "tcp", "-noreset"],
+            self.server_log)
         if not number:
             self.server_log.seek(0)
             raise RuntimeError("Xvfb did not start:\n" + self.server_log.read().decode(errors="replace"))
