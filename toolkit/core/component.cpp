@@ -88,34 +88,37 @@ const T& expect(const PropertyValue& value, const std::string& property)
 
 } // namespace
 
-void TComponent::publishBool(std::string name, std::function<bool()> get,
-                             std::function<void(bool)> set)
+template <typename T>
+void TComponent::publishTyped(std::string name, std::function<T()> get,
+                              std::function<void(const T&)> set)
 {
     std::string key = name;
     publish(std::move(name), [get] { return PropertyValue(get()); },
-            [set, key](const PropertyValue& v) { set(expect<bool>(v, key)); });
+            [set, key](const PropertyValue& v) { set(expect<T>(v, key)); });
+}
+
+void TComponent::publishBool(std::string name, std::function<bool()> get,
+                             std::function<void(bool)> set)
+{
+    publishTyped<bool>(std::move(name), std::move(get), std::move(set));
 }
 
 void TComponent::publishInt(std::string name, std::function<std::int64_t()> get,
                             std::function<void(std::int64_t)> set)
 {
-    std::string key = name;
-    publish(std::move(name), [get] { return PropertyValue(get()); },
-            [set, key](const PropertyValue& v) { set(expect<std::int64_t>(v, key)); });
+    publishTyped<std::int64_t>(std::move(name), std::move(get), std::move(set));
 }
 
 void TComponent::publishString(std::string name, std::function<std::string()> get,
                                std::function<void(const std::string&)> set)
 {
-    std::string key = name;
-    publish(std::move(name), [get] { return PropertyValue(get()); },
-            [set, key](const PropertyValue& v) { set(expect<std::string>(v, key)); });
+    publishTyped<std::string>(std::move(name), std::move(get), std::move(set));
 }
 
 void TComponent::publishIdentifier(std::string name, std::function<std::string()> get,
                                    std::function<void(const std::string&)> set)
 {
-    std::string key = name;
-    publish(std::move(name), [get] { return PropertyValue(Identifier{get()}); },
-            [set, key](const PropertyValue& v) { set(expect<Identifier>(v, key).name); });
+    publishTyped<Identifier>(
+        std::move(name), [get] { return Identifier{get()}; },
+        [set](const Identifier& word) { set(word.name); });
 }

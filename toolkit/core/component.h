@@ -63,6 +63,10 @@ protected:
                            std::function<void(const std::string&)> set);
 
 private:
+    // Publishes a property whose description values are of the kind T.
+    template <typename T>
+    void publishTyped(std::string name, std::function<T()> get, std::function<void(const T&)> set);
+
     struct Published {
         std::string name;
         Getter get;
