@@ -1,10 +1,6 @@
+#include "superposition/random.h"
+
 #include <chrono>
-#include <cstdint>
-
-#include "superposition/superposition.h"
-
-// The program-wide pseudo-random generator: a linear congruential generator
-// whose 32-bit seed every value set and every caller shares.
 
 namespace {
 
@@ -14,8 +10,8 @@ std::uint32_t seed = 0;
 
 std::uint32_t drawIndex(std::uint32_t n)
 {
-    seed = seed * 134775813u + 1u;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
+    seed = GeneratorStep{}(seed);
+    return indexForSeed(seed, n);
 }
 
 void seedFromClock()

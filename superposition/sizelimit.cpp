@@ -1,6 +1,6 @@
 #include "superposition/sizelimit.h"
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 std::int64_t maxEntries = maxEntriesAllowed;
 

@@ -7,10 +7,11 @@
 #include "superposition/largepages.h"
 #include "superposition/pairsums.h"
 #include "superposition/radixsort.h"
+#include "superposition/random.h"
 #include "superposition/sizelimit.h"
 #include "superposition/textform.h"
 #include "superposition/textrules.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "superposition/valueindex.h"
-#include "toolkit/core/component.h"
+#include "core/component.h"
 
 // The value list of a value set: one entry per way an outcome can come about.
 using PosArray = std::vector<std::int32_t>;
@@ -53,9 +53,3 @@ private:
     // unique set needs no scan to find a value.
     ValueIndex index_;
 };
-
-// The program-wide pseudo-random generator shared by every value set.
-std::uint32_t drawIndex(std::uint32_t n);
-void seedFromClock();
-std::uint32_t randomSeed();
-void setRandomSeed(std::uint32_t seed);

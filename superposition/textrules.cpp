@@ -1,6 +1,6 @@
 #include "superposition/textrules.h"
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 namespace {
 

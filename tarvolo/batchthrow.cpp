@@ -2,9 +2,10 @@
 
 #include "drawcount.h"
 
+#include "superposition/random.h"
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
-#include "toolkit/core/floatingpoint.h"
+#include "core/numbers/floatingpoint.h"
 
 #include <limits>
 

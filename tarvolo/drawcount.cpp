@@ -1,6 +1,6 @@
 #include "drawcount.h"
 
-#include "generatorstep.h"
+#include "superposition/random.h"
 #include "vectordrawcount.h"
 
 std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t size,

@@ -1,6 +1,6 @@
 #include "vectordrawcount.h"
 
-#include "generatorstep.h"
+#include "superposition/random.h"
 
 #include <algorithm>
 #include <immintrin.h>

@@ -1,8 +1,9 @@
 #include "tarvolo/wuerfel.h"
 
+#include "superposition/random.h"
 #include "superposition/textrules.h"
 #include "tarvolo/batchthrow.h"
-#include "toolkit/core/numberformat.h"
+#include "core/numbers/numberformat.h"
 #include "toolkit/decimalseparator.h"
 
 extern const std::string_view wuerfelDescription;

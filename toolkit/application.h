@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/core/component.h"
+#include "core/component.h"
 
 class QApplication;
 class TForm;

@@ -1,6 +1,6 @@
 #include "toolkit/control.h"
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/handlercall.h"
 

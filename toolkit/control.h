@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "toolkit/core/component.h"
+#include "core/component.h"
 
 // A visible component: a Qt widget with the component's name as objectName,
 // placed on a parent control (a window or a panel). Published properties:

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 namespace {
 

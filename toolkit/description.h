@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/core/component.h"
+#include "core/component.h"
 
 // A window description, as read from its text. The text is a list of
 // declarations. Each declaration starts at the beginning of a line with the

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "toolkit/control.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 class FormWidget;
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <new>
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 #include "toolkit/errorbox.h"
 
 namespace {

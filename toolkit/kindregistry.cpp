@@ -5,7 +5,7 @@
 #include "superposition/superposition.h"
 #include "toolkit/button.h"
 #include "toolkit/checkbox.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/core/component.h"
+#include "core/component.h"
 
 // The kinds of component a description can declare, by name: TLabel, TEdit,
 // TMemo, TListBox, TButton, TCheckBox, TPanel and the value set

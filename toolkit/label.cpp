@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 namespace {
 

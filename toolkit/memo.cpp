@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 TMemo::TMemo(TComponent* owner) : TControl(owner, new QPlainTextEdit)
 {

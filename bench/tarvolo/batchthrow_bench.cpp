@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "superposition/random.h"
 #include "superposition/superposition.h"
 #include "tarvolo/batchthrow.h"
 #include "tests/tarvolo/dicesums.h"

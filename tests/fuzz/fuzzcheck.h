@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 // The fuzz targets report a broken rule by aborting: libFuzzer then keeps the
 // input as a crash, and the corpus replay in the test suite fails.

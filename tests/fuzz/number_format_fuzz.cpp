@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/fuzz/fuzzcheck.h"
-#include "toolkit/core/numberformat.h"
+#include "core/numbers/numberformat.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
 #include "tests/fuzz/fuzzcheck.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 namespace {
 

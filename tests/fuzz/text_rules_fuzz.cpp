@@ -12,7 +12,7 @@
 
 #include "superposition/textrules.h"
 #include "tests/fuzz/fuzzcheck.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/core/floatingpoint.h"
+#include "core/numbers/floatingpoint.h"
 
 #include <cfenv>
 #include <cmath>

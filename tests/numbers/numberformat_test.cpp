@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/core/numberformat.h"
+#include "core/numbers/numberformat.h"
 
 #include <cmath>
 #include <limits>

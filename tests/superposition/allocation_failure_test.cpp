@@ -4,7 +4,7 @@
 
 #include "failing_allocator.h"
 #include "superposition/superposition.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 // Makes every allocation of an operation fail in turn, the first, the second,
 // and so on until the operation gets through, and checks each time that the

@@ -3,9 +3,10 @@
 #include <random>
 
 #include "errorof.h"
+#include "superposition/random.h"
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 // Runs long random sequences of operations on a value set and on a small
 // reference model that does everything the slow, obvious way: a linear scan

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 // Runs an operation and returns the message of the Error it raised, or "".
 inline std::string errorOf(const std::function<void()>& operation)

@@ -2,8 +2,9 @@
 
 #include <chrono>
 
+#include "superposition/random.h"
 #include "superposition/superposition.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "superposition/textrules.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 #include <climits>
 

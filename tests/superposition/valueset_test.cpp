@@ -6,7 +6,7 @@
 #include "errorof.h"
 #include "superposition/sizelimit.h"
 #include "superposition/superposition.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "tarvolo/batchthrow.h"
 #include "tests/tarvolo/dicesums.h"
 #include "tarvolo/drawcount.h"
-#include "tarvolo/generatorstep.h"
-#include "toolkit/core/floatingpoint.h"
-#include "toolkit/core/numberformat.h"
+#include "superposition/random.h"
+#include "core/numbers/floatingpoint.h"
+#include "core/numbers/numberformat.h"
 
 #include <cstring>
 #include <memory>

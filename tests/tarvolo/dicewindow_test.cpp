@@ -5,12 +5,13 @@
 #include <QEvent>
 #include <QTest>
 
+#include "superposition/random.h"
 #include "tarvolo/batchthrow.h"
 #include "tarvolo/wuerfel.h"
 #include "tests/tarvolo/dicesums.h"
 #include "toolkit/applicationtitle.h"
 #include "toolkit/captionfit.h"
-#include "toolkit/core/numberformat.h"
+#include "core/numbers/numberformat.h"
 #include "toolkit/decimalseparator.h"
 #include "windowtest.h"
 

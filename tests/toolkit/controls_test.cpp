@@ -8,7 +8,7 @@
 #include "toolkit/applicationtitle.h"
 #include "toolkit/button.h"
 #include "toolkit/checkbox.h"
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 #include "toolkit/edit.h"
 #include "toolkit/listbox.h"
 #include "toolkit/longtextedit.h"

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
-#include "toolkit/core/component.h"
+#include "core/component.h"
 
 class QWidget;
 

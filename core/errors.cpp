@@ -1,3 +1,3 @@
-#include "errors.h"
+#include "core/errors.h"
 
 OutOfMemoryError::OutOfMemoryError() : Error("Zu wenig Arbeitsspeicher") {}

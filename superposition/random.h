@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
-// One step of the program's generator (see drawIndex): seed := seed * 134775813
-// + 1 modulo 2^32. Steps compose into steps of the same form, so k steps at
-// once are again one multiplication and one addition: that lets several
-// interleaved lanes each jump over the draws of the others.
+// The program-wide pseudo-random generator: a linear congruential generator
+// whose 32-bit seed every value set and every caller shares.
+
+// One step of the generator: seed := seed * 134775813 + 1 modulo 2^32. Steps
+// compose into steps of the same form, so k steps at once are again one
+// multiplication and one addition: that lets several interleaved lanes each
+// jump over the draws of the others.
 struct GeneratorStep {
     std::uint32_t multiplier = 134775813u;
     std::uint32_t increment = 1u;
@@ -32,8 +35,16 @@ struct GeneratorStep {
     }
 };
 
-// The index drawIndex gives for a seed: the upper half of seed * size.
+// The index a draw gives for the seed it stepped to: the upper half of the
+// 64-bit product seed * size, a number from 0 to size - 1 (0 for size 0).
 inline std::uint32_t indexForSeed(std::uint32_t seed, std::uint32_t size)
 {
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * size) >> 32);
 }
+
+// Steps the generator once and answers the index for the new seed.
+std::uint32_t drawIndex(std::uint32_t n);
+// Seeds with the milliseconds since midnight UTC.
+void seedFromClock();
+std::uint32_t randomSeed();
+void setRandomSeed(std::uint32_t seed);

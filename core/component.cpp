@@ -1,8 +1,8 @@
-#include "toolkit/core/component.h"
+#include "core/component.h"
 
 #include <algorithm>
 
-#include "toolkit/core/errors.h"
+#include "core/errors.h"
 
 TComponent::TComponent(TComponent* owner) : owner_(owner)
 {

@@ -1,4 +1,4 @@
-#include "numberformat.h"
+#include "core/numbers/numberformat.h"
 
 #include <array>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "floatingpoint.h"
+#include "core/numbers/floatingpoint.h"
 
 #include <cfenv>
 
