@@ -108,7 +108,7 @@ TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
 TEST_F(EditorWindow, ABadTokenShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
 {
     struct Case {
-        TButton* TForm1::*button;
+        TButton* TForm1Design::*button;
         std::string input;
         std::string message;
         std::string sortedAfterwards; // the set as it really is
@@ -194,7 +194,7 @@ TEST_F(EditorWindow, WorksFromTheKeyboardAlone)
 TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
 {
     struct Case {
-        TEdit* TForm1::*field;
+        TEdit* TForm1Design::*field;
         QString name;
     };
     for (const Case& c : std::vector<Case>{{&TForm1::Edit3, "Anzahl"},
@@ -236,7 +236,7 @@ TEST_F(EditorWindow, EveryCaptionFitsItsControl)
     // stated sizes are those the original font gave them, and the stand-in
     // keeps them within a pixel or two.
     struct Stated {
-        TLabel* TForm1::*label;
+        TLabel* TForm1Design::*label;
         QRect rect;
     };
     for (const Stated& s : std::vector<Stated>{{&TForm1::Label1, {40, 32, 32, 13}},

@@ -8,10 +8,16 @@
 #include "core/errors.h"
 #include "toolkit/description.h"
 #include "toolkit/edit.h"
+#include "toolkit/kindregistry.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 
 namespace {
+
+// The value set stands for the kinds that a program registers from outside
+// the toolkit: a component that is no control.
+[[maybe_unused]] const bool valueSetRegistered =
+    (registerKind("TSuperPosition", constructorOf<TSuperPosition>()), true);
 
 TEST(Description, ReadsDeclarationsAndValuesInOrder)
 {
@@ -76,6 +82,18 @@ TEST(Description, EveryUnknownOrMalformedNameFailsLoudly)
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
                 << c.description << " gave: " << e.what();
         }
+    }
+}
+
+TEST(Description, AHandlerThatNoEventBindsFailsLoudly)
+{
+    TComponent owner(nullptr);
+    try {
+        TTestForm form(&owner, std::string(window) + "TButton B\n    OnClick = Known\n",
+                       {{"Known", [] {}}, {"Spare", [] {}}});
+        ADD_FAILURE() << "loaded with a handler that nothing binds";
+    } catch (const DescriptionError& e) {
+        EXPECT_STREQ(e.what(), "Fensterbeschreibung: kein Ereignis ruft die Methode Spare");
     }
 }
 
