@@ -119,6 +119,10 @@ TEST_F(EditorWindow, ABadTokenShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
         {&TForm1::Button1, "\"\"", "'' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
         {&TForm1::Button4, "7 2147483648", "'2147483648' ist kein gültiger Integerwert.",
          "1 2 3 4 5 6"},
+        // Typed markup is shown as typed, never drawn.
+        {&TForm1::Button1, "<b>7</b>", "'<b>7</b>' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
+        {&TForm1::Button1, "1 <hr>", "'<hr>' ist kein gültiger Integerwert.", "1 1 2 3 4 5 6"},
+        {&TForm1::Button4, "&lt;3", "'&lt;3' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
     };
     for (const Case& c : cases) {
         click(form->Button2);
@@ -128,6 +132,7 @@ TEST_F(EditorWindow, ABadTokenShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
         auto box = runExpectingOneBox([&] { click(form->*c.button); });
         ASSERT_TRUE(box) << c.input;
         EXPECT_EQ(box->text, c.message);
+        EXPECT_EQ(box->textFormat, Qt::PlainText) << c.input;
         EXPECT_EQ(box->caption, applicationTitle());
         EXPECT_EQ(box->caption, "pemrick_tests");
         EXPECT_EQ(box->icon, QMessageBox::Critical);
@@ -232,9 +237,8 @@ TEST_F(EditorWindow, EveryCaptionFitsItsControl)
         EXPECT_TRUE(f.fits()) << f.control << " \"" << f.caption << "\" needs " << f.needed
                               << " px, has " << f.available;
     EXPECT_EQ(overlappingControls(*form), std::vector<std::string>{});
-    // The labels size themselves to their text from their stated place; the
-    // stated sizes are those the original font gave them, and the stand-in
-    // keeps them within a pixel or two.
+    // The labels take their stated place and size; one grows only where the
+    // stand-in font needs more room for its caption than the original did.
     struct Stated {
         TLabel* TForm1Design::*label;
         QRect rect;
@@ -242,10 +246,13 @@ TEST_F(EditorWindow, EveryCaptionFitsItsControl)
     for (const Stated& s : std::vector<Stated>{{&TForm1::Label1, {40, 32, 32, 13}},
                                               {&TForm1::Label2, {48, 64, 26, 13}},
                                               {&TForm1::Label3, {32, 104, 56, 13}}}) {
-        const QRect got = (form->*s.label)->widget()->geometry();
-        EXPECT_EQ(got.topLeft(), s.rect.topLeft());
-        EXPECT_NEAR(got.width(), s.rect.width(), 2) << (form->*s.label)->caption();
-        EXPECT_NEAR(got.height(), s.rect.height(), 1) << (form->*s.label)->caption();
+        TLabel* label = form->*s.label;
+        const QFontMetrics metrics = label->widget()->fontMetrics();
+        const QSize needed(metrics.horizontalAdvance(QString::fromStdString(label->caption())),
+                           metrics.height());
+        EXPECT_EQ(label->widget()->geometry(), QRect(s.rect.topLeft(), s.rect.size().expandedTo(needed)))
+            << label->caption();
+        EXPECT_LE(label->width() - s.rect.width(), 1) << label->caption();
     }
 }
 

@@ -16,6 +16,7 @@ class QWidget;
 struct SeenBox {
     std::string caption;
     std::string text;
+    Qt::TextFormat textFormat = Qt::AutoText; // how the box reads its text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
     int buttonCount = 0;
