@@ -7,6 +7,7 @@
 #include "core/numbers/extended.h"
 #include "core/numbers/floatingpoint.h"
 #include "core/numbers/numberformat.h"
+#include "tests/numbers/x87bits.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +18,6 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -37,25 +37,6 @@ constexpr int scale = 10;
 #else
 constexpr int scale = 1;
 #endif
-
-long double onX87(Extended x)
-{
-    long double value = 0.0L;
-    const std::uint64_t significand = x.significand();
-    const std::uint16_t signAndExponent = x.signAndExponent();
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signAndExponent, 2);
-    return value;
-}
-
-Extended fromX87(long double value)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-    return Extended::fromBits(signAndExponent, significand);
-}
 
 std::string bitsOf(Extended x)
 {
