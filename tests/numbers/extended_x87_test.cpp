@@ -167,7 +167,7 @@ public:
                     canonical(pick(2) == 1, static_cast<unsigned>(fieldB), bits(sparseBits))};
         }
         case 4: {
-            const auto sum = static_cast<std::int64_t>(random_() >> pick(64));
+            const auto sum = static_cast<std::int64_t>(random_() >> (1 + pick(63)));
             const auto count = static_cast<std::int32_t>(random_() >> (32 + pick(32)));
             return {Extended(pick(8) == 0 ? -sum : sum), Extended(count)};
         }
