@@ -19,7 +19,7 @@ start=$SECONDS
 gtest="$build/googletest"
 if ! config="$(find "$gtest/install" -name GTestConfig.cmake 2>/dev/null | grep .)"; then
     cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install"
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install" -DBUILD_GMOCK=OFF
     cmake --build "$gtest/build" --parallel "$(nproc)"
     cmake --install "$gtest/build" >/dev/null
     config="$(find "$gtest/install" -name GTestConfig.cmake)"

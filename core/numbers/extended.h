@@ -102,9 +102,7 @@ public:
     friend Extended operator*(Extended a, Extended b);
     friend Extended operator/(Extended a, Extended b);
     Extended& operator+=(Extended b) { return *this = *this + b; }
-    Extended& operator-=(Extended b) { return *this = *this - b; }
     Extended& operator*=(Extended b) { return *this = *this * b; }
-    Extended& operator/=(Extended b) { return *this = *this / b; }
 
     // The numeric order: -0 equals +0, a NaN is unordered against anything.
     // Comparing raises no flag.

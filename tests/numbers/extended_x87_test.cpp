@@ -21,18 +21,10 @@
 #include <random>
 #include <vector>
 
-// Unoptimised or sanitized builds compare a tenth of the cases.
-#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
-#define INSTRUMENTED_BUILD
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define INSTRUMENTED_BUILD
-#endif
-#endif
-
 namespace {
 
-#ifdef INSTRUMENTED_BUILD
+// Unoptimised and sanitized builds compare a tenth of the cases.
+#ifdef TP_FEWER_CASES
 constexpr int scale = 10;
 #else
 constexpr int scale = 1;
