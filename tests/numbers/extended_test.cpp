@@ -7,6 +7,8 @@
 #include "core/numbers/floatingpoint.h"
 
 #include <cstdint>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -103,9 +105,9 @@ TEST(Extended, RoundsToTheNearestIntegerWithTiesToEven)
         {Extended(3) / 2, 2},          {largestInteger, largestInteger},
         {Extended::largest(), Extended::largest()},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.expected.toUint64()));
-        EXPECT_EQ(c.value.roundedToInteger(), c.expected);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        EXPECT_EQ(cases[i].value.roundedToInteger(), cases[i].expected);
     }
     // The sign stays on a result of zero.
     EXPECT_TRUE((-Extended(1) / 3).roundedToInteger().isNegative());
