@@ -94,7 +94,7 @@ TEST(CountDraws, CountsTheSameIndexesAsDrawingOneByOne)
 struct Outcome {
     std::vector<std::string> lines;
     std::string mean;
-    long double sum;
+    Extended sum;
     std::uint32_t seedAfter;
 };
 
@@ -131,19 +131,23 @@ TEST(ThrowBatch, GivesWhatThePlainLoopGives)
 }
 
 // The plain loop through randomValue() takes most of a minute for the largest
-// count; this one makes the same draws with the generator's step inlined.
+// count; this one makes the same draws with the generator's step inlined. It
+// adds them up in 64-bit integers, which the extended format's 64-bit
+// significand holds as exactly as every partial sum of the plain loop.
 ThrowTally throwInlined(TSuperPosition& wurf, std::int32_t count)
 {
     const PosArray& values = wurf.values();
     const auto size = static_cast<std::uint32_t>(values.size());
     std::uint32_t seed = randomSeed();
     ThrowTally tally;
+    std::int64_t sum = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         seed = GeneratorStep{}(seed);
         const std::int32_t r = values[indexForSeed(seed, size)];
-        tally.sum += r;
+        sum += r;
         ++tally.counts[r - lowestSum];
     }
+    tally.sum = sum;
     setRandomSeed(seed);
     return tally;
 }
@@ -180,7 +184,7 @@ TEST(ThrowBatch, DrawsNothingForCountsUpToZero)
         setRandomSeed(99);
         const ThrowTally tally = throwBatch(*wurf, count);
         EXPECT_EQ(randomSeed(), 99u);
-        EXPECT_EQ(tally.sum, 0.0L);
+        EXPECT_EQ(tally.sum, 0);
         for (const std::string& line : histogramLines(tally))
             EXPECT_EQ(line.substr(line.size() - 5), " -- 0");
         if (count == 0)
