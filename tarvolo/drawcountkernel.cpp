@@ -60,41 +60,6 @@ namespace drawcount {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-// Adds the even and the odd 4-bit counters of v into byte counters.
-template <class D>
-HWY_INLINE void spreadNibbles(D d, hn::Vec<D> v, hn::Vec<D>& even, hn::Vec<D>& odd)
-{
-    using T = hn::TFromD<D>;
-    const auto lowNibbles = hn::Set(d, static_cast<T>(0x0F0F0F0F0F0F0F0FULL));
-    even = hn::Add(even, hn::And(v, lowNibbles));
-    odd = hn::Add(odd, hn::And(hn::ShiftRight<4>(v), lowNibbles));
-}
-
-// Adds byte p of every lane of v into the counts of bin firstBin + 2p;
-// perLane holds 16 rows of one vector's lanes each.
-template <class D>
-HWY_INLINE void spreadBytes(D d, hn::Vec<D> v, unsigned firstBin, hn::TFromD<D>* HWY_RESTRICT perLane)
-{
-    using T = hn::TFromD<D>;
-    const std::size_t n = hn::Lanes(d);
-    const auto lowByte = hn::Set(d, T{0xFF});
-    for (unsigned p = 0; p < sizeof(T); ++p) {
-        T* row = perLane + (firstBin + 2 * p) * n;
-        hn::Store(hn::Add(hn::Load(d, row), hn::And(hn::ShiftRightSame(v, static_cast<int>(8 * p)), lowByte)),
-                  d, row);
-    }
-}
-
-// Adds the 16 rows of perLane into counts[bin].
-template <class D>
-void addRows(D d, const hn::TFromD<D>* perLane, std::uint64_t* counts)
-{
-    const std::size_t n = hn::Lanes(d);
-    for (unsigned bin = 0; bin < 16; ++bin)
-        for (std::size_t i = 0; i < n; ++i)
-            counts[bin] += perLane[bin * n + i];
-}
-
 #if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3_DL
 
 // With AVX-512 VBMI the whole count stays in the vector unit, in lanes of 32
@@ -109,6 +74,27 @@ using V32 = hn::Vec<D32>;
 using D64 = hn::Repartition<std::uint64_t, D32>;
 
 constexpr std::size_t vectorLanes = 16;
+
+// Adds the even and the odd 4-bit counters of v into byte counters.
+HWY_INLINE void spreadNibbles(V32 v, V32& even, V32& odd)
+{
+    const V32 lowNibbles = hn::Set(D32(), 0x0F0F0F0Fu);
+    even = hn::Add(even, hn::And(v, lowNibbles));
+    odd = hn::Add(odd, hn::And(hn::ShiftRight<4>(v), lowNibbles));
+}
+
+// Adds byte p of every lane of v into the counts of bin firstBin + 2p;
+// perLane holds 16 rows of one vector's lanes each.
+HWY_INLINE void spreadBytes(V32 v, unsigned firstBin, std::uint32_t* HWY_RESTRICT perLane)
+{
+    const D32 d;
+    const V32 lowByte = hn::Set(d, 0xFFu);
+    for (unsigned p = 0; p < 4; ++p) {
+        std::uint32_t* row = perLane + (firstBin + 2 * p) * vectorLanes;
+        hn::Store(hn::Add(hn::Load(d, row), hn::And(hn::ShiftRightSame(v, static_cast<int>(8 * p)), lowByte)),
+                  d, row);
+    }
+}
 
 // The upper half of seed * size in each lane: the products of the even and
 // of the odd lanes are formed apart and their upper words put together.
@@ -174,16 +160,18 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
                 drawOnce(t, size, multiplier, increment, s3, l3, h3);
             }
             for (V32 low : {l0, l1, l2, l3})
-                spreadNibbles(d, low, evenLow, oddLow);
+                spreadNibbles(low, evenLow, oddLow);
             for (V32 high : {h0, h1, h2, h3})
-                spreadNibbles(d, high, evenHigh, oddHigh);
+                spreadNibbles(high, evenHigh, oddHigh);
         }
-        spreadBytes(d, evenLow, 0, perLane);
-        spreadBytes(d, oddLow, 1, perLane);
-        spreadBytes(d, evenHigh, 8, perLane);
-        spreadBytes(d, oddHigh, 9, perLane);
+        spreadBytes(evenLow, 0, perLane);
+        spreadBytes(oddLow, 1, perLane);
+        spreadBytes(evenHigh, 8, perLane);
+        spreadBytes(oddHigh, 9, perLane);
     }
-    addRows(d, perLane, counts);
+    for (unsigned bin = 0; bin < 16; ++bin)
+        for (std::size_t i = 0; i < n; ++i)
+            counts[bin] += perLane[bin * n + i];
 }
 
 std::uint32_t LanesSideBySide()
@@ -193,31 +181,25 @@ std::uint32_t LanesSideBySide()
 
 #else
 
-// Elsewhere the vector unit only draws: in lanes of 64 bits, of which the
-// lower half holds the seed (the even 32-bit multiplication reads nothing
-// else), it writes 15 rounds of indexes at a time into a buffer. Single
-// loads then look each index up in the table of ones shifted to their bins,
-// 1 << (4 * bin), and four 64-bit words of sixteen 4-bit counters add them
-// up, 15 draws each; a gather would do the same in the vector unit, but it is
-// slower than these loads even where the processor has one.
-using D64 = hn::ScalableTag<std::uint64_t>;
-using V64 = hn::Vec<D64>;
+// Elsewhere a lane finds its counter by a single load from the table of ones
+// shifted to their bins, 1 << (4 * bin), added into a 64-bit word of sixteen
+// 4-bit counters, 15 draws at most to a word. (A gather would do the same in
+// the vector unit, but it is slower than single loads even where the
+// processor has one.)
 
-// 16 counters of 4 bits in each of four words, spread into bytes after each
-// 60 draws and into counts per bin after 240.
-struct ScalarCounters {
-    std::uint64_t even = 0, odd = 0;
-    unsigned byteAdditions = 0;
+// Words of 4-bit counters, spread into bytes after each word and into counts
+// per bin after 17 words: 17 * 15 = 255.
+struct WordCounts {
     std::uint64_t* counts;
+    std::uint64_t even = 0, odd = 0;
+    unsigned words = 0;
 
-    void add(std::uint64_t w0, std::uint64_t w1, std::uint64_t w2, std::uint64_t w3)
+    HWY_INLINE void add(std::uint64_t word)
     {
         constexpr std::uint64_t lowNibbles = 0x0F0F0F0F0F0F0F0FULL;
-        for (std::uint64_t w : {w0, w1, w2, w3}) {
-            even += w & lowNibbles;
-            odd += (w >> 4) & lowNibbles;
-        }
-        if (++byteAdditions == drawcount::byteAdditions)
+        even += word & lowNibbles;
+        odd += (word >> 4) & lowNibbles;
+        if (++words == 255 / nibbleRounds)
             flush();
     }
 
@@ -228,15 +210,62 @@ struct ScalarCounters {
             counts[2 * p + 1] += (odd >> (8 * p)) & 0xFF;
         }
         even = odd = 0;
-        byteAdditions = 0;
+        words = 0;
     }
 };
 
-// Counts n indexes (a multiple of 4) in groups of 60.
-HWY_INLINE void countIndexes(const std::uint64_t* HWY_RESTRICT index, std::size_t n,
-                             const std::uint64_t* HWY_RESTRICT oneAtBin, ScalarCounters& counters)
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
+
+// Without a vector unit the lanes are plain 32-bit numbers, eight of them
+// side by side.
+constexpr std::uint32_t fallbackLanes = 8;
+
+void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+                 std::uint32_t blocks, std::uint64_t* counts)
 {
-    constexpr std::size_t group = vectorsSideBySide * nibbleRounds;
+    const GeneratorStep jump = GeneratorStep{}.times(fallbackLanes);
+    const std::uint64_t* HWY_RESTRICT oneAtBin = tables->oneAtBin;
+    std::uint32_t seed[fallbackLanes];
+    std::copy(firstSeeds, firstSeeds + fallbackLanes, seed);
+
+    WordCounts wordCounts{counts};
+    std::uint32_t left = blocks;
+    while (left != 0) {
+        const std::uint32_t rounds = std::min(left, nibbleRounds);
+        left -= rounds;
+        std::uint64_t word[fallbackLanes] = {};
+        for (std::uint32_t r = 0; r < rounds; ++r) {
+#pragma GCC unroll 8
+            for (std::uint32_t j = 0; j < fallbackLanes; ++j) {
+                word[j] += oneAtBin[indexForSeed(seed[j], setSize)];
+                seed[j] = jump(seed[j]);
+            }
+        }
+        for (std::uint64_t w : word)
+            wordCounts.add(w);
+    }
+    wordCounts.flush();
+}
+
+std::uint32_t LanesSideBySide()
+{
+    return fallbackLanes;
+}
+
+#else
+
+// The vector unit only draws: in lanes of 64 bits, of which the lower half
+// holds the seed (the even 32-bit multiplication reads nothing else), it
+// writes up to 15 rounds of indexes into a buffer, and four words count
+// them.
+using D64 = hn::ScalableTag<std::uint64_t>;
+using V64 = hn::Vec<D64>;
+
+// Counts n indexes (a multiple of 4), 15 to each of four words at a time.
+HWY_INLINE void countIndexes(const std::uint64_t* HWY_RESTRICT index, std::size_t n,
+                             const std::uint64_t* HWY_RESTRICT oneAtBin, WordCounts& wordCounts)
+{
+    constexpr std::size_t group = 4 * nibbleRounds;
     for (std::size_t first = 0; first < n; first += group) {
         const std::size_t end = std::min(n, first + group);
         std::uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
@@ -246,7 +275,8 @@ HWY_INLINE void countIndexes(const std::uint64_t* HWY_RESTRICT index, std::size_
             w2 += oneAtBin[index[i + 2]];
             w3 += oneAtBin[index[i + 3]];
         }
-        counters.add(w0, w1, w2, w3);
+        for (std::uint64_t w : {w0, w1, w2, w3})
+            wordCounts.add(w);
     }
 }
 
@@ -254,67 +284,39 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const D64 d;
-    const std::size_t n = hn::Lanes(d);
-    const GeneratorStep jump = GeneratorStep{}.times(vectorsSideBySide * n);
-#if HWY_TARGET == HWY_SCALAR
-    // One lane: the lower half of the seed times a 64-bit number.
-    const V64 lowerHalf = hn::Set(d, 0xFFFFFFFFULL);
-    const V64 size = hn::Set(d, setSize);
-    const V64 multiplier = hn::Set(d, jump.multiplier);
-    const auto indexOf = [&](V64 seed) { return hn::ShiftRight<32>(hn::And(seed, lowerHalf) * size); };
-    const auto next = [&](V64 seed) { return hn::And(seed, lowerHalf) * multiplier; };
-#else
     const hn::Repartition<std::uint32_t, D64> d32;
+    const std::size_t n = hn::Lanes(d);
+    const std::size_t lanes = vectorsSideBySide * n;
+    const GeneratorStep jump = GeneratorStep{}.times(lanes);
     const auto size = hn::BitCast(d32, hn::Set(d, setSize));
     const auto multiplier = hn::BitCast(d32, hn::Set(d, jump.multiplier));
-    const auto indexOf = [&](V64 seed) { return hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, seed), size)); };
-    const auto next = [&](V64 seed) { return hn::MulEven(hn::BitCast(d32, seed), multiplier); };
-#endif
     const V64 increment = hn::Set(d, jump.increment);
 
-    const std::size_t lanes = vectorsSideBySide * n;
     auto buffer = hwy::AllocateAligned<std::uint64_t>(nibbleRounds * lanes);
     std::uint64_t* HWY_RESTRICT index = buffer.get();
-    for (std::size_t j = 0; j < lanes; ++j)
-        index[j] = firstSeeds[j];
+    std::copy(firstSeeds, firstSeeds + lanes, index);
     V64 s0 = hn::Load(d, index), s1 = hn::Load(d, index + n), s2 = hn::Load(d, index + 2 * n),
         s3 = hn::Load(d, index + 3 * n);
 
-    ScalarCounters counters{0, 0, 0, counts};
+    WordCounts wordCounts{counts};
     std::uint32_t left = blocks;
     while (left != 0) {
         const std::uint32_t rounds = std::min(left, nibbleRounds);
         left -= rounds;
-#if HWY_TARGET == HWY_SCALAR
-        // One lane a vector: no buffer, each lane counts into its own word.
-        std::uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
-        for (std::uint32_t r = 0; r < rounds; ++r) {
-            w0 += tables->oneAtBin[hn::GetLane(indexOf(s0))];
-            w1 += tables->oneAtBin[hn::GetLane(indexOf(s1))];
-            w2 += tables->oneAtBin[hn::GetLane(indexOf(s2))];
-            w3 += tables->oneAtBin[hn::GetLane(indexOf(s3))];
-            s0 = hn::Add(next(s0), increment);
-            s1 = hn::Add(next(s1), increment);
-            s2 = hn::Add(next(s2), increment);
-            s3 = hn::Add(next(s3), increment);
-        }
-        counters.add(w0, w1, w2, w3);
-#else
         for (std::uint32_t r = 0; r < rounds; ++r) {
             std::uint64_t* row = index + r * lanes;
-            hn::Store(indexOf(s0), d, row);
-            hn::Store(indexOf(s1), d, row + n);
-            hn::Store(indexOf(s2), d, row + 2 * n);
-            hn::Store(indexOf(s3), d, row + 3 * n);
-            s0 = hn::Add(next(s0), increment);
-            s1 = hn::Add(next(s1), increment);
-            s2 = hn::Add(next(s2), increment);
-            s3 = hn::Add(next(s3), increment);
+            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s0), size)), d, row);
+            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s1), size)), d, row + n);
+            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s2), size)), d, row + 2 * n);
+            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s3), size)), d, row + 3 * n);
+            s0 = hn::Add(hn::MulEven(hn::BitCast(d32, s0), multiplier), increment);
+            s1 = hn::Add(hn::MulEven(hn::BitCast(d32, s1), multiplier), increment);
+            s2 = hn::Add(hn::MulEven(hn::BitCast(d32, s2), multiplier), increment);
+            s3 = hn::Add(hn::MulEven(hn::BitCast(d32, s3), multiplier), increment);
         }
-        countIndexes(index, rounds * lanes, tables->oneAtBin, counters);
-#endif
+        countIndexes(index, rounds * lanes, tables->oneAtBin, wordCounts);
     }
-    counters.flush();
+    wordCounts.flush();
 }
 
 std::uint32_t LanesSideBySide()
@@ -322,6 +324,7 @@ std::uint32_t LanesSideBySide()
     return static_cast<std::uint32_t>(vectorsSideBySide * hn::Lanes(D64()));
 }
 
+#endif
 #endif
 
 // The target this code was built for, to check the dispatch.
