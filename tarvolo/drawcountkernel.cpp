@@ -124,10 +124,11 @@ HWY_INLINE V32 shiftOf(V32 index, const ByteTables& t)
 HWY_INLINE void drawOnce(const ByteTables& t, V32 size, V32 multiplier, V32 increment, V32& seed, V32& low,
                          V32& high)
 {
+    const __m512i one = _mm512_set1_epi32(1);
     const V32 shift = shiftOf(indexOf(seed, size), t);
     seed = hn::Add(hn::Mul(seed, multiplier), increment);
-    low = hn::Add(low, V32{_mm512_sllv_epi32(_mm512_set1_epi32(1), shift.raw)});
-    high = hn::Add(high, V32{_mm512_sllv_epi32(_mm512_set1_epi32(1), _mm512_sub_epi32(shift.raw, _mm512_set1_epi32(32)))});
+    low = hn::Add(low, V32{_mm512_sllv_epi32(one, shift.raw)});
+    high = hn::Add(high, V32{_mm512_sllv_epi32(one, _mm512_sub_epi32(shift.raw, _mm512_set1_epi32(32)))});
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
@@ -135,14 +136,15 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
 {
     const D32 d;
     constexpr std::size_t n = vectorLanes;
-    const ByteTables t{_mm512_load_si512(tables->shiftOfBin), _mm512_load_si512(tables->shiftOfBin + 64),
-                       _mm512_load_si512(tables->shiftOfBin + 128), _mm512_load_si512(tables->shiftOfBin + 192)};
+    const std::uint8_t* shiftOfBin = tables->shiftOfBin;
+    const ByteTables t{_mm512_load_si512(shiftOfBin), _mm512_load_si512(shiftOfBin + 64),
+                       _mm512_load_si512(shiftOfBin + 128), _mm512_load_si512(shiftOfBin + 192)};
     const GeneratorStep jump = GeneratorStep{}.times(vectorsSideBySide * n);
     const V32 size = hn::Set(d, setSize);
     const V32 multiplier = hn::Set(d, jump.multiplier);
     const V32 increment = hn::Set(d, jump.increment);
-    V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + n), s2 = hn::LoadU(d, firstSeeds + 2 * n),
-        s3 = hn::LoadU(d, firstSeeds + 3 * n);
+    V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + n);
+    V32 s2 = hn::LoadU(d, firstSeeds + 2 * n), s3 = hn::LoadU(d, firstSeeds + 3 * n);
 
     // At most draws / 16 < 2^28 per lane and bin: 32 bits hold it.
     alignas(64) std::uint32_t perLane[16 * n] = {};

@@ -94,20 +94,24 @@ void throwOnTarget(benchmark::State& state, std::int64_t target)
     hwy::SetSupportedTargetsForTest(0);
 }
 
+// One batch of the largest count per run, by the clock: --benchmark_repetitions
+// gives more.
+void onceWithLargestCount(benchmark::internal::Benchmark* b)
+{
+    b->Arg(largestCount)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 } // namespace
 
-BENCHMARK(BM_BatchThrow_PlainLoop)->Arg(largestCount)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BatchThrow_PlainLoopIntegerSum)->Arg(largestCount)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchThrow_PlainLoop)->Apply(onceWithLargestCount);
+BENCHMARK(BM_BatchThrow_PlainLoopIntegerSum)->Apply(onceWithLargestCount);
 
 int main(int argc, char** argv)
 {
-    for (std::int64_t target : drawCountTargets())
-        benchmark::RegisterBenchmark((std::string("BM_BatchThrow_") + hwy::TargetName(target)).c_str(),
-                                     throwOnTarget, target)
-            ->Arg(largestCount)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+    for (std::int64_t target : drawCountTargets()) {
+        const std::string name = std::string("BM_BatchThrow_") + hwy::TargetName(target);
+        benchmark::RegisterBenchmark(name.c_str(), throwOnTarget, target)->Apply(onceWithLargestCount);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
