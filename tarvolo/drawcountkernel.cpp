@@ -3,14 +3,15 @@
 // part between HWY_BEFORE_NAMESPACE and HWY_AFTER_NAMESPACE once per target
 // and picks the best one this processor runs when it is first called.
 //
-// Four vectors of generator lanes draw side by side, lane j drawing the j-th,
-// (j+L)-th, ... draw of the sequence for L lanes in all, so every lane jumps
-// L steps at a time with one multiplication and one addition. A lane turns
+// Four vectors of generator lanes (eight plain numbers where there is no
+// vector unit) draw side by side, lane j drawing the j-th, (j+L)-th, ... draw
+// of the sequence for L lanes in all, so every lane jumps L steps at a time
+// with one multiplication and one addition. A lane turns
 // its seed into an index and adds one to a 4-bit counter of the index's bin,
 // sixteen counters to 64 bits. Before a 4-bit counter can pass 15 the
 // counters are spread out into bytes, and the bytes into wider counts per
 // bin before they can pass 255. How an index finds its counter depends on
-// the target: see the two halves below.
+// the target: see the halves below.
 
 // Every target Highway can build here, the lowest ones included, and the
 // AVX-512 target with the byte permutes, which it leaves out unless asked.
