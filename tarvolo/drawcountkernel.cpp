@@ -61,15 +61,14 @@ namespace drawcount {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3_DL
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
 
-// With AVX-512 VBMI the whole count stays in the vector unit, in lanes of 32
-// bits: each lane looks the lowest byte of its index up in four 64-byte tables
-// of four times the bin with two byte permutes (bit 7 of the index chooses the
-// pair), and adds one to a 4-bit counter of that bin: two words per lane hold
-// the counters of bins 0 to 7 and 8 to 15, and a shift by four times the bin
-// (by that less 32 for the upper word) puts the one in place, since a shift
-// by 32 or more gives 0.
+// With AVX-512 the whole count stays in the vector unit, in lanes of 32 bits:
+// each lane looks its index up in a table of four times the bin, 256 bytes in
+// four registers, and adds one to a 4-bit counter of that bin: two words per
+// lane hold the counters of bins 0 to 7 and 8 to 15, and a shift by four
+// times the bin (by that less 32 for the upper word) puts the one in place,
+// since a shift by 32 or more gives 0.
 using D32 = hn::ScalableTag<std::uint32_t>;
 using V32 = hn::Vec<D32>;
 using D64 = hn::Repartition<std::uint64_t, D32>;
@@ -113,6 +112,9 @@ struct ByteTables {
 };
 
 // Four times the bin of each lane's index, below 64.
+#if HWY_TARGET <= HWY_AVX3_DL
+// VBMI permutes bytes: two permutes look up the lowest byte of each lane, bit
+// 7 of the index choosing the pair of tables.
 HWY_INLINE V32 shiftOf(V32 index, const ByteTables& t)
 {
     const __mmask64 lowestBytes = 0x1111111111111111ULL;
@@ -121,6 +123,20 @@ HWY_INLINE V32 shiftOf(V32 index, const ByteTables& t)
     return V32{_mm512_or_si512(_mm512_maskz_permutex2var_epi8(lower, t.t0, index.raw, t.t1),
                                _mm512_maskz_permutex2var_epi8(upper, t.t2, index.raw, t.t3))};
 }
+#else
+// Without VBMI the permutes take 32-bit words: two look up the word that
+// holds the index's byte, one from each pair of tables, bit 7 of the index
+// chooses between them, and a shift by the byte's place brings it down.
+HWY_INLINE V32 shiftOf(V32 index, const ByteTables& t)
+{
+    const __m512i word = _mm512_srli_epi32(index.raw, 2);
+    const __mmask16 upper = _mm512_test_epi32_mask(index.raw, _mm512_set1_epi32(0x80));
+    const __m512i words = _mm512_mask_blend_epi32(upper, _mm512_permutex2var_epi32(t.t0, word, t.t1),
+                                                  _mm512_permutex2var_epi32(t.t2, word, t.t3));
+    const __m512i place = _mm512_slli_epi32(_mm512_and_si512(index.raw, _mm512_set1_epi32(3)), 3);
+    return V32{_mm512_and_si512(_mm512_srlv_epi32(words, place), _mm512_set1_epi32(0xFF))};
+}
+#endif
 
 HWY_INLINE void drawOnce(const ByteTables& t, V32 size, V32 multiplier, V32 increment, V32& seed, V32& low,
                          V32& high)
