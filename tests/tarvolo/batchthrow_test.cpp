@@ -50,9 +50,10 @@ const std::vector<DrawRun> runs = {
     {9, 3841},       {0xFFFFFFFF, 10000}, {123456789, 65536 * 15 + 17}, {86399999, 1000003},
 };
 
-// Draw counts around every boundary of the side-by-side count: whole rounds
-// of all lanes (4 to 64 lanes on the targets here, more with wider vectors),
-// 15 rounds per 4-bit counter, 30 and 60 rounds per byte counter.
+// Draw counts around the boundaries of the side-by-side count on every
+// target: 1, 2, 15, 16, 30, 60 and 61 rounds of all lanes (8 to 64 lanes on
+// the targets here, more with wider vectors), as a 4-bit counter fills in 15
+// rounds and a byte counter in 60 rounds or 17 words of 15.
 std::vector<std::uint32_t> boundaryDraws()
 {
     std::set<std::uint32_t> draws;
