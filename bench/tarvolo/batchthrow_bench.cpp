@@ -7,6 +7,7 @@
 
 #include <hwy/targets.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -31,13 +32,21 @@ std::unique_ptr<TSuperPosition> diceSums()
     return wurf;
 }
 
-// The obvious loop: one draw, one counter and one extended-precision addition
-// per throw.
-ThrowTally throwPlainly(TSuperPosition& wurf, std::int32_t count)
+// What the plain loops count: the histogram and the total, Sum being the
+// type they add in.
+template <typename Sum>
+struct PlainTally {
+    std::array<std::int32_t, sumCount> counts{};
+    Sum sum{};
+};
+
+// The obvious loop: one draw, one counter and one addition in the
+// processor's extended precision per throw.
+PlainTally<long double> throwPlainly(TSuperPosition& wurf, std::int32_t count)
 {
     const PosArray& values = wurf.values();
     const auto size = static_cast<std::uint32_t>(values.size());
-    ThrowTally tally;
+    PlainTally<long double> tally;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t value = values[drawIndex(size)];
         ++tally.counts[value - lowestSum];
@@ -47,29 +56,28 @@ ThrowTally throwPlainly(TSuperPosition& wurf, std::int32_t count)
 }
 
 // The same without the extended-precision addition, the loop's slowest step:
-// a 64-bit integer sum, turned into the tally's sum at the end.
-ThrowTally throwPlainlyIntegerSum(TSuperPosition& wurf, std::int32_t count)
+// a 64-bit integer sum.
+PlainTally<std::int64_t> throwPlainlyIntegerSum(TSuperPosition& wurf, std::int32_t count)
 {
     const PosArray& values = wurf.values();
     const auto size = static_cast<std::uint32_t>(values.size());
-    ThrowTally tally;
-    std::int64_t sum = 0;
+    PlainTally<std::int64_t> tally;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t value = values[drawIndex(size)];
         ++tally.counts[value - lowestSum];
-        sum += value;
+        tally.sum += value;
     }
-    tally.sum = static_cast<long double>(sum);
     return tally;
 }
 
-void runThrows(benchmark::State& state, ThrowTally (*throwIt)(TSuperPosition&, std::int32_t))
+template <typename Tally>
+void runThrows(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t))
 {
     const auto wurf = diceSums();
     const auto count = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
         setRandomSeed(firstSeed);
-        ThrowTally tally = throwIt(*wurf, count);
+        Tally tally = throwIt(*wurf, count);
         benchmark::DoNotOptimize(tally);
     }
     state.SetItemsProcessed(state.iterations() * count);
