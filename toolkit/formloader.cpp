@@ -84,7 +84,8 @@ void bindEvent(const PendingEvent& pending, const HandlerTable& handlers)
 // answers: the window unit and its description disagree.
 void failOnUnboundHandlers(const std::vector<PendingEvent>& events, const HandlerTable& handlers)
 {
-    for (const auto& [name, handler] : handlers) {
+    for (const auto& entry : handlers) {
+        const std::string& name = entry.first;
         const bool bound = std::any_of(events.begin(), events.end(), [&](const PendingEvent& e) {
             const auto* bound = std::get_if<Identifier>(&e.setting->value);
             return bound && bound->name == name;
