@@ -8,7 +8,7 @@
 #include "pemrick/superq.h"
 #include "superposition/sizelimit.h"
 #include "toolkit/applicationtitle.h"
-#include "toolkit/captionfit.h"
+#include "tests/toolkit/support/captionfit.h"
 #include "toolkit/fonts.h"
 #include "windowtest.h"
 

@@ -10,7 +10,7 @@
 #include "tarvolo/wuerfel.h"
 #include "tests/tarvolo/dicesums.h"
 #include "toolkit/applicationtitle.h"
-#include "toolkit/captionfit.h"
+#include "tests/toolkit/support/captionfit.h"
 #include "core/numbers/numberformat.h"
 #include "toolkit/decimalseparator.h"
 #include "windowtest.h"

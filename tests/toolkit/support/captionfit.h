@@ -17,7 +17,7 @@ struct CaptionFit {
 // Measures every caption of a window's labels, buttons and check boxes: a
 // label against its own width (it sizes itself, so it must have grown), a
 // button against the room inside its frame, a check box against the room
-// beside its box. For tests and for checking a layout against another font.
+// beside its box. The window tests check every layout with it.
 std::vector<CaptionFit> measureCaptions(const TForm& form);
 
 // The pairs of controls on the same parent whose rectangles overlap, as

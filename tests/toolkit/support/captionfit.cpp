@@ -1,4 +1,4 @@
-#include "toolkit/captionfit.h"
+#include "tests/toolkit/support/captionfit.h"
 
 #include <QCheckBox>
 #include <QPushButton>
