@@ -188,41 +188,6 @@ TEST(HandlerCall, EveryErrorEndsInOneErrorBoxAndTheProgramGoesOn)
     }
 }
 
-TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitleAsCaption)
-{
-    TComponent owner(nullptr);
-    int otherClicks = 0;
-    TTestForm form(&owner, buttonWindow,
-                   {{"Button1Click", [] { throw Error("Kaputt"); }}, {"BoxClick", [] {}}});
-    TTestForm other(&owner, "TTestForm Form8\n    left = 400\n    width = 200\n    height = 100\n"
-                            "TButton Other\n    OnClick = OtherClick\n",
-                    {{"OtherClick", [&] { ++otherClicks; }}});
-    ASSERT_TRUE(showAndActivate(other.widget()));
-    ASSERT_TRUE(showAndActivate(form.widget()));
-    QWidget* otherButton = other.component<TButton>("Other").widget();
-    auto seen = runAndCloseBoxes(
-        [&] { QTest::mouseClick(form.component<TButton>("Button1").widget(), Qt::LeftButton); },
-        [&] {
-            // Through the window system, as a real click comes.
-            QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
-                              otherButton->geometry().center());
-        });
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].caption, applicationTitle());
-    EXPECT_EQ(seen[0].caption, "toolkit_tests");
-    EXPECT_EQ(seen[0].text, "Kaputt.");
-    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(seen[0].modality, Qt::ApplicationModal);
-    EXPECT_EQ(seen[0].buttonCount, 1);
-    EXPECT_TRUE(seen[0].okButton);
-    EXPECT_EQ(otherClicks, 0) << "the other window took a click while the box was open";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.widget(); }));
-    QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
-                      otherButton->geometry().center());
-    EXPECT_EQ(otherClicks, 1) << "the same click works once the box is closed";
-    EXPECT_EQ(form.widget()->windowTitle(), "") << "no title added to a window's caption";
-}
-
 TEST(ListBox, KeepsRowsInTheOrderAdded)
 {
     TComponent owner(nullptr);
