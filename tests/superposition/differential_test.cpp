@@ -2,11 +2,11 @@
 
 #include <random>
 
-#include "errorof.h"
+#include "core/errors.h"
 #include "superposition/random.h"
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
-#include "core/errors.h"
+#include "tests/superposition/support.h"
 
 // Runs long random sequences of operations on a value set and on a small
 // reference model that does everything the slow, obvious way: a linear scan
@@ -145,135 +145,138 @@ private:
     unsigned style_;
 };
 
-void expectSame(const TSuperPosition& set, const Model& model, const std::string& step)
-{
-    ASSERT_EQ(set.values(), model.v) << step;
-    ASSERT_EQ(set.eindeutig(), model.unique) << step;
-    ASSERT_EQ(set.count(), static_cast<std::int32_t>(model.v.size())) << step;
-}
-
 // Keeps the sums small enough for the reference model's quadratic loops.
 constexpr std::size_t maxPairs = 5000;
 
-TEST(Differential, FastSetMatchesTheReferenceModel)
+// One sequence of operations; it stops at the first step where the set and
+// the model part, since every later step would only repeat the difference.
+void runSequence(unsigned seed)
 {
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-        Scenario s(seed);
-        TSuperPosition set(nullptr);
-        TSuperPosition other(nullptr);
-        Model model;
-        Model otherModel;
-        for (int stepNo = 0; stepNo < 40; ++stepNo) {
-            const std::uint32_t op = s.below(13);
-            std::string step = "seed " + std::to_string(seed) + " step " + std::to_string(stepNo) +
-                               " op " + std::to_string(op);
-            std::string expected;
-            std::string got;
-            switch (op) {
-            case 0: { // a run of adds, sometimes long enough to grow the index
-                const Values v = s.values(s.below(8) == 0 ? 3000 : s.below(20));
-                for (std::int32_t x : v) {
-                    set.add(x);
-                    model.add(x);
-                }
-                break;
+    Scenario s(seed);
+    TSuperPosition set(nullptr);
+    TSuperPosition other(nullptr);
+    Model model;
+    Model otherModel;
+    for (int stepNo = 0; stepNo < 40; ++stepNo) {
+        const std::uint32_t op = s.below(13);
+        std::string step = "step " + std::to_string(stepNo) + " op " + std::to_string(op);
+        std::string expected;
+        std::string got;
+        switch (op) {
+        case 0: { // a run of adds, sometimes long enough to grow the index
+            const Values v = s.values(s.below(8) == 0 ? 3000 : s.below(20));
+            for (std::int32_t x : v) {
+                set.add(x);
+                model.add(x);
             }
-            case 1: {
-                const bool on = s.below(2);
-                set.setEindeutig(on);
-                model.setEindeutig(on);
-                break;
+            break;
+        }
+        case 1: {
+            const bool on = s.below(2);
+            set.setEindeutig(on);
+            model.setEindeutig(on);
+            break;
+        }
+        case 2: {
+            const std::string t = s.text(s.below(30));
+            got = errorOf([&] { set.addValues(t); });
+            expected = errorOf([&] { model.addValues(t); });
+            step += " text [" + t + "]";
+            break;
+        }
+        case 3: {
+            const std::string t = s.text(s.below(12));
+            got = errorOf([&] { set.setValuesAsString(t); });
+            expected = errorOf([&] { model.v.clear(); model.addValues(t); });
+            break;
+        }
+        case 4: { // the other set gets fresh entries and its own flag
+            const bool on = s.below(2);
+            other.setEindeutig(on);
+            otherModel.setEindeutig(on);
+            other.clear();
+            otherModel.v.clear();
+            for (std::int32_t x : s.values(s.below(60))) {
+                other.add(x);
+                otherModel.add(x);
             }
-            case 2: {
-                const std::string t = s.text(s.below(30));
-                got = errorOf([&] { set.addValues(t); });
-                expected = errorOf([&] { model.addValues(t); });
-                step += " text [" + t + "]";
-                break;
+            break;
+        }
+        case 5:
+            if (model.v.size() * otherModel.v.size() <= maxPairs) {
+                set.plus(other);
+                model.plus(otherModel.v);
             }
-            case 3: {
-                const std::string t = s.text(s.below(12));
-                got = errorOf([&] { set.setValuesAsString(t); });
-                expected = errorOf([&] { model.v.clear(); model.addValues(t); });
-                break;
+            break;
+        case 6:
+            if (model.v.size() * model.v.size() <= maxPairs) {
+                set.plus(set);
+                model.plus(Values(model.v));
             }
-            case 4: { // the other set gets fresh entries and its own flag
-                const bool on = s.below(2);
-                other.setEindeutig(on);
-                otherModel.setEindeutig(on);
-                other.clear();
-                otherModel.v.clear();
-                for (std::int32_t x : s.values(s.below(60))) {
-                    other.add(x);
-                    otherModel.add(x);
-                }
-                break;
+            break;
+        case 7: {
+            const std::string t = s.text(s.below(40));
+            if (model.v.size() * 40 <= maxPairs) {
+                got = errorOf([&] { set.plusValues(t); });
+                expected = errorOf([&] { model.plusValues(t); });
             }
-            case 5:
-                if (model.v.size() * otherModel.v.size() <= maxPairs) {
-                    set.plus(other);
-                    model.plus(otherModel.v);
-                }
-                break;
-            case 6:
-                if (model.v.size() * model.v.size() <= maxPairs) {
-                    set.plus(set);
-                    model.plus(Values(model.v));
-                }
-                break;
-            case 7: {
-                const std::string t = s.text(s.below(40));
-                if (model.v.size() * 40 <= maxPairs) {
-                    got = errorOf([&] { set.plusValues(t); });
-                    expected = errorOf([&] { model.plusValues(t); });
-                }
-                break;
+            break;
+        }
+        case 8:
+            set.addAll(other);
+            model.addAll(otherModel.v);
+            break;
+        case 9:
+            if (model.v.size() < 5000) {
+                set.addAll(set);
+                model.addAll(model.v);
             }
-            case 8:
-                set.addAll(other);
-                model.addAll(otherModel.v);
+            break;
+        case 10:
+            set.sort();
+            model.sort();
+            break;
+        case 11: {
+            if (model.v.empty())
                 break;
-            case 9:
-                if (model.v.size() < 5000) {
-                    set.addAll(set);
-                    model.addAll(model.v);
-                }
-                break;
-            case 10:
-                set.sort();
-                model.sort();
-                break;
-            case 11: {
-                if (model.v.empty())
-                    break;
-                const std::uint32_t before = randomSeed();
-                const std::uint32_t next = before * 134775813u + 1u;
-                const auto index = static_cast<std::size_t>(
-                    (static_cast<std::uint64_t>(next) * model.v.size()) >> 32);
-                ASSERT_EQ(set.randomValue(), model.v[index]) << step;
-                ASSERT_EQ(randomSeed(), next) << step;
-                break;
-            }
-            default:
-                if (s.below(3) == 0) {
-                    set.clear();
-                    model.v.clear();
-                }
-                ASSERT_EQ(set.valuesAsString(), model.text()) << step;
-                break;
-            }
-            ASSERT_EQ(got, expected) << step;
-            expectSame(set, model, step);
-            for (int probe = 0; probe < 8; ++probe) {
-                const std::int32_t x = s.value();
-                ASSERT_EQ(set.contains(x), model.contains(x)) << step << " contains " << x;
-            }
-            // Keeps the sequences from outgrowing the reference model.
-            if (model.v.size() > 20000) {
+            const std::uint32_t before = randomSeed();
+            const std::uint32_t next = before * 134775813u + 1u;
+            const auto index = static_cast<std::size_t>(
+                (static_cast<std::uint64_t>(next) * model.v.size()) >> 32);
+            ASSERT_EQ(set.randomValue(), model.v[index]) << step;
+            ASSERT_EQ(randomSeed(), next) << step;
+            break;
+        }
+        default:
+            if (s.below(3) == 0) {
                 set.clear();
                 model.v.clear();
             }
+            ASSERT_EQ(set.valuesAsString(), model.text()) << step;
+            break;
         }
+        ASSERT_EQ(got, expected) << step;
+        ASSERT_EQ(set.values(), model.v) << step;
+        ASSERT_EQ(set.eindeutig(), model.unique) << step;
+        ASSERT_EQ(set.count(), static_cast<std::int32_t>(model.v.size())) << step;
+        for (int probe = 0; probe < 8; ++probe) {
+            const std::int32_t x = s.value();
+            ASSERT_EQ(set.contains(x), model.contains(x)) << step << " contains " << x;
+        }
+        // Keeps the sequences from outgrowing the reference model.
+        if (model.v.size() > 20000) {
+            set.clear();
+            model.v.clear();
+        }
+    }
+}
+
+// Every sequence runs, so that one run names every seed that fails.
+TEST(Differential, FastSetMatchesTheReferenceModel)
+{
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        runSequence(seed);
     }
 }
 
