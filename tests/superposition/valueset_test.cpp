@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 
 #include "core/errors.h"
 #include "superposition/superposition.h"
@@ -28,14 +29,14 @@ struct StepCase : NamedRow {
     Values start;
     Operation step;
     Values expected;
-    bool uniqueAfter;
+    std::optional<bool> uniqueAfter = {}; // none: the step keeps the flag
 };
 
 // Each row starts from a set with the given flag and entries, runs one step,
 // and names the entries and the flag it must leave.
-class ElementaryStep : public ::testing::TestWithParam<StepCase> {};
+class SetStep : public ::testing::TestWithParam<StepCase> {};
 
-TEST_P(ElementaryStep, LeavesTheEntriesAndTheFlag)
+TEST_P(SetStep, LeavesTheEntriesAndTheFlag)
 {
     const StepCase& c = GetParam();
     TSuperPosition set(nullptr);
@@ -43,21 +44,22 @@ TEST_P(ElementaryStep, LeavesTheEntriesAndTheFlag)
     c.step(set);
     EXPECT_EQ(set.values(), c.expected);
     EXPECT_EQ(set.count(), static_cast<std::int32_t>(c.expected.size()));
-    EXPECT_EQ(set.eindeutig(), c.uniqueAfter);
+    EXPECT_EQ(set.eindeutig(), c.uniqueAfter.value_or(c.unique));
 }
 
-INSTANTIATE_TEST_SUITE_P(ValueSet, ElementaryStep, ::testing::ValuesIn(std::vector<StepCase>{
-        {"add to unique set drops a repeat", true, {1, 2}, [](auto& s) { s.add(2); }, {1, 2}, true},
-        {"add to unique set appends a new value", true, {1, 2}, [](auto& s) { s.add(0); }, {1, 2, 0}, true},
-        {"add without uniqueness keeps repeats", false, {1, 2}, [](auto& s) { s.add(2); }, {1, 2, 2}, false},
-        {"switching off keeps duplicates", false, {1, 2, 2}, [](auto& s) { s.setEindeutig(false); }, {1, 2, 2}, false},
-        {"switching on keeps first occurrences", false, {1, 2, 2}, [](auto& s) { s.setEindeutig(true); }, {1, 2}, true},
-        {"uniqueness pass of 3 1 3 2 1", false, {3, 1, 3, 2, 1}, [](auto& s) { s.setEindeutig(true); }, {3, 1, 2}, true},
-        {"switching an empty set", false, {}, [](auto& s) { s.setEindeutig(true); }, {}, true},
-        {"writing true twice", false, {4, 4, 0, 0}, [](auto& s) { s.setEindeutig(true); s.setEindeutig(true); }, {4, 0}, true},
-        {"clear keeps the flag", false, {1, 2}, [](auto& s) { s.clear(); s.add(5); s.add(5); }, {5, 5}, false},
-        {"clear of a unique set", true, {1, 2}, [](auto& s) { s.clear(); s.add(2); s.add(2); }, {2}, true},
-        {"off and on again after adding", true, {7}, [](auto& s) { s.setEindeutig(false); s.add(7); s.add(0); s.add(0); s.setEindeutig(true); s.add(0); s.add(INT_MIN); }, {7, 0, INT_MIN}, true},
+// The elementary operations and the uniqueness switch.
+INSTANTIATE_TEST_SUITE_P(Elementary, SetStep, ::testing::ValuesIn(std::vector<StepCase>{
+    {"add to unique set drops a repeat", true, {1, 2}, [](auto& s) { s.add(2); }, {1, 2}, true},
+    {"add to unique set appends a new value", true, {1, 2}, [](auto& s) { s.add(0); }, {1, 2, 0}, true},
+    {"add without uniqueness keeps repeats", false, {1, 2}, [](auto& s) { s.add(2); }, {1, 2, 2}, false},
+    {"switching off keeps duplicates", false, {1, 2, 2}, [](auto& s) { s.setEindeutig(false); }, {1, 2, 2}, false},
+    {"switching on keeps first occurrences", false, {1, 2, 2}, [](auto& s) { s.setEindeutig(true); }, {1, 2}, true},
+    {"uniqueness pass of 3 1 3 2 1", false, {3, 1, 3, 2, 1}, [](auto& s) { s.setEindeutig(true); }, {3, 1, 2}, true},
+    {"switching an empty set", false, {}, [](auto& s) { s.setEindeutig(true); }, {}, true},
+    {"writing true twice", false, {4, 4, 0, 0}, [](auto& s) { s.setEindeutig(true); s.setEindeutig(true); }, {4, 0}, true},
+    {"clear keeps the flag", false, {1, 2}, [](auto& s) { s.clear(); s.add(5); s.add(5); }, {5, 5}, false},
+    {"clear of a unique set", true, {1, 2}, [](auto& s) { s.clear(); s.add(2); s.add(2); }, {2}, true},
+    {"off and on again after adding", true, {7}, [](auto& s) { s.setEindeutig(false); s.add(7); s.add(0); s.add(0); s.setEindeutig(true); s.add(0); s.add(INT_MIN); }, {7, 0, INT_MIN}, true},
     }), RowName());
 
 TEST(ValueSet, ContainsFindsExactlyTheEntries)
@@ -189,31 +191,12 @@ TEST(ValueSet, OwnerReleasesTheSet)
     EXPECT_EQ(owner.components().size(), 1u);
 }
 
-struct CombineCase : NamedRow {
-    bool unique;
-    Values start;
-    Operation step;
-    Values expected;
-};
-
-class Combining : public ::testing::TestWithParam<CombineCase> {};
-
-// Combining and sorting give the entries in their order and keep the flag.
-TEST_P(Combining, GivesTheEntriesInOrderAndKeepsTheFlag)
-{
-    const CombineCase& c = GetParam();
-    TSuperPosition set(nullptr);
-    fill(set, c.unique, c.start);
-    c.step(set);
-    EXPECT_EQ(set.values(), c.expected);
-    EXPECT_EQ(set.eindeutig(), c.unique);
-}
-
 const Values dice = {1, 2, 3, 4, 5, 6};
 const Values diceSums = {2, 3, 4, 5, 6, 7, 3, 4, 5, 6, 7, 8, 4, 5, 6, 7, 8, 9,
                          5, 6, 7, 8, 9, 10, 6, 7, 8, 9, 10, 11, 7, 8, 9, 10, 11, 12};
 
-INSTANTIATE_TEST_SUITE_P(ValueSet, Combining, ::testing::ValuesIn(std::vector<CombineCase>{
+// Combining and sorting keep the flag.
+INSTANTIATE_TEST_SUITE_P(Combining, SetStep, ::testing::ValuesIn(std::vector<StepCase>{
     {"plus of dice, all sums", false, dice, [](auto& s) { s.plus(s); }, diceSums},
     {"plus of dice, unique", true, dice, [](auto& s) { s.plus(s); }, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
     {"plus with empty other", true, {1, 2, 3}, [](auto& s) { TSuperPosition e(nullptr); s.plus(e); }, {1, 2, 3}},
