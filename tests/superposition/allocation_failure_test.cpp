@@ -74,28 +74,34 @@ const std::string quotedText = "\"1\" " + shortText;
 
 class AllocationFailure : public ::testing::TestWithParam<Case> {};
 
+// The set of a row and the other set of its operation, as the row starts them.
+struct Operands {
+    explicit Operands(const Case& c)
+    {
+        fill(set, c.unique, c.start);
+        fill(other, false, c.other);
+    }
+    TSuperPosition set{nullptr};
+    TSuperPosition other{nullptr};
+};
+
 TEST_P(AllocationFailure, EveryFailingAllocationLeavesAWorkingSet)
 {
     const Case& c = GetParam();
     // The result without any failure, to compare with.
     Values result;
     {
-        TSuperPosition set(nullptr);
-        TSuperPosition other(nullptr);
-        fill(set, c.unique, c.start);
-        fill(other, false, c.other);
-        c.run(set, other);
-        result = set.values();
+        Operands operands(c);
+        c.run(operands.set, operands.other);
+        result = operands.set.values();
     }
     for (std::size_t nth = 1;; ++nth) {
         SCOPED_TRACE("failing allocation " + std::to_string(nth));
         const long liveBefore = failingAllocator::live();
         bool failed = false;
         {
-            TSuperPosition set(nullptr);
-            TSuperPosition other(nullptr);
-            fill(set, c.unique, c.start);
-            fill(other, false, c.other);
+            Operands operands(c);
+            TSuperPosition& set = operands.set;
             // The content that may count as "cleared first" for writing the text.
             const Values before = c.keepsWhatItAdded && !c.start.empty() &&
                                           std::string(c.name) == "setValuesAsString"
@@ -104,7 +110,7 @@ TEST_P(AllocationFailure, EveryFailingAllocationLeavesAWorkingSet)
             std::string message;
             failingAllocator::failAt(nth);
             try {
-                c.run(set, other);
+                c.run(set, operands.other);
             } catch (const Error& e) {
                 failingAllocator::failAt(0);
                 message = e.what();
@@ -116,7 +122,7 @@ TEST_P(AllocationFailure, EveryFailingAllocationLeavesAWorkingSet)
                 EXPECT_TRUE(isAllowed(set.values(), before, result, c.keepsWhatItAdded))
                     << "holds " << set.count() << " entries";
                 EXPECT_EQ(set.eindeutig(), c.unique);
-                EXPECT_EQ(other.values(), c.other);
+                EXPECT_EQ(operands.other.values(), c.other);
                 // Still a working set: it takes a value and finds it.
                 set.add(123456789);
                 EXPECT_TRUE(set.contains(123456789));
