@@ -189,7 +189,9 @@ TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
                                           {&TForm1::Edit1, "Eingabefeld"}}) {
         SCOPED_TRACE(c.name.toStdString());
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface((form->*c.field)->widget());
-        ASSERT_TRUE(a);
+        EXPECT_TRUE(a);
+        if (!a)
+            continue;
         EXPECT_EQ(a->text(QAccessible::Name), c.name);
         EXPECT_EQ(a->role(), QAccessible::EditableText);
     }

@@ -259,7 +259,9 @@ TEST_F(DiceWindow, EachFieldIsNamedByItsLabel)
                                           {form->alle, "Alle möglichen Kombinationen"}}) {
         SCOPED_TRACE(c.field->name());
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.field->widget());
-        ASSERT_TRUE(a);
+        EXPECT_TRUE(a);
+        if (!a)
+            continue;
         EXPECT_EQ(a->text(QAccessible::Name), c.name);
         EXPECT_EQ(a->role(), QAccessible::EditableText);
     }
