@@ -65,12 +65,6 @@ PropertyValue TComponent::property(std::string_view property) const
     return published(property).get();
 }
 
-bool TComponent::hasProperty(std::string_view property) const
-{
-    return std::any_of(published_.begin(), published_.end(),
-                       [&](const Published& p) { return p.name == property; });
-}
-
 void TComponent::publish(std::string name, Getter get, Setter set)
 {
     published_.push_back({std::move(name), std::move(get), std::move(set)});

@@ -42,7 +42,6 @@ public:
     // the wrong kind, fails with a DescriptionError naming both.
     void setProperty(std::string_view property, const PropertyValue& value);
     PropertyValue property(std::string_view property) const;
-    bool hasProperty(std::string_view property) const;
 
 protected:
     // Runs after the name has changed, so that a derived component can pass

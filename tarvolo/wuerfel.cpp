@@ -6,40 +6,6 @@
 #include "core/numbers/numberformat.h"
 #include "toolkit/decimalseparator.h"
 
-extern const std::string_view wuerfelDescription;
-
-TForm2::TForm2(TComponent* owner) : TForm(owner)
-{
-    loadDescription(wuerfelDescription, "TForm2",
-                    {
-                        {"FormShow", [this] { FormShow(); }},
-                        {"Button1Click", [this] { Button1Click(); }},
-                        {"Button2Click", [this] { Button2Click(); }},
-                    });
-    SuperPosition1 = &component<TSuperPosition>("SuperPosition1");
-    SuperPosition2 = &component<TSuperPosition>("SuperPosition2");
-    SuperPosition3 = &component<TSuperPosition>("SuperPosition3");
-    Wurf = &component<TSuperPosition>("Wurf");
-    Label3 = &component<TLabel>("Label3");
-    Label4 = &component<TLabel>("Label4");
-    Label5 = &component<TLabel>("Label5");
-    w1 = &component<TEdit>("w1");
-    w2 = &component<TEdit>("w2");
-    w3 = &component<TEdit>("w3");
-    Label6 = &component<TLabel>("Label6");
-    alle = &component<TMemo>("alle");
-    Panel1 = &component<TPanel>("Panel1");
-    Label1 = &component<TLabel>("Label1");
-    Label2 = &component<TLabel>("Label2");
-    Edit2 = &component<TEdit>("Edit2");
-    Edit3 = &component<TEdit>("Edit3");
-    Button2 = &component<TButton>("Button2");
-    ListBox1 = &component<TListBox>("ListBox1");
-    Panel2 = &component<TPanel>("Panel2");
-    Button1 = &component<TButton>("Button1");
-    Edit1 = &component<TEdit>("Edit1");
-}
-
 void TForm2::zeigs()
 {
     w1->setText(SuperPosition1->valuesAsString());

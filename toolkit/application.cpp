@@ -18,7 +18,8 @@ void setUpToolkit()
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), qt_(std::make_unique<QApplication>(argc, argv))
+    : TComponent(nullptr), qtArgc_(argc > 0 ? 1 : 0), qtArgv_{argc > 0 ? argv[0] : nullptr, nullptr},
+      qt_(std::make_unique<QApplication>(qtArgc_, qtArgv_))
 {
     setUpToolkit();
 }

@@ -23,6 +23,10 @@ void setUpToolkit();
 //         return application.run();
 //     }
 //
+// The programs take no command line: Qt sees only the program's own path, so
+// none of its options (-title, -geometry, -reverse, -style...) changes a
+// window.
+//
 // It owns the windows it creates; the first one is the main window. run()
 // shows the main window and runs the event loop until the main window is
 // closed, then answers the exit code 0. The application sets no title of its
@@ -49,6 +53,9 @@ public:
     void setDesktopEntry(const std::string& id);
 
 private:
+    // What Qt is given as the command line; it must outlive Qt's application.
+    int qtArgc_;
+    char* qtArgv_[2];
     std::unique_ptr<QApplication> qt_;
     TForm* mainForm_ = nullptr;
 };

@@ -18,6 +18,13 @@ TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), widg
     publishBool("visible", [this] { return visible(); }, [this](bool v) { setVisible(v); });
     publishInt("tabOrder", [this] { return tabOrder(); },
                [this](std::int64_t v) { setTabOrder(int(v)); });
+    publishString("accessibleName", [this] { return widget_->accessibleName().toStdString(); },
+                  [this](const std::string& v) { widget_->setAccessibleName(QString::fromStdString(v)); });
+    publishString("accessibleDescription",
+                  [this] { return widget_->accessibleDescription().toStdString(); },
+                  [this](const std::string& v) {
+                      widget_->setAccessibleDescription(QString::fromStdString(v));
+                  });
 }
 
 TControl::~TControl()

@@ -15,7 +15,9 @@
 // left, top, width, height (pixels, relative to the parent's client area),
 // enabled (a control disabled while it has the focus hands the focus to its
 // window), visible and tabOrder (its place in the keyboard order among the
-// controls of the same parent; lower first, then creation order).
+// controls of the same parent; lower first, then creation order),
+// accessibleName and accessibleDescription (what a screen reader says for a
+// control that no label names; nothing on the screen changes).
 //
 // A control also has events (OnClick, OnShow...): a description binds them to
 // a handler of the window by name, and the control runs the handler through

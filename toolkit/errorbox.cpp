@@ -21,6 +21,9 @@ void showErrorBox(std::string_view message)
     QPointer<QWidget> previous = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(applicationTitle()),
                     QString::fromUtf8(withFullStop(message)), QMessageBox::Ok, previous);
+    // The message may quote what the user typed: it is shown as it stands,
+    // never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (previous) {

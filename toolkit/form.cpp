@@ -92,6 +92,7 @@ void TForm::setBounds(int left, int top, int width, int height)
     outerWidth_ = width;
     outerHeight_ = height;
     appliedFrame_ = QSize(-1, -1);
+    framed_ = false;
     form_->move(left, top);
     fitOuterSize();
 }
@@ -99,13 +100,17 @@ void TForm::setBounds(int left, int top, int width, int height)
 void TForm::fitOuterSize()
 {
     // The frame's size is known only once the window manager has framed the
-    // window; until then the whole outer size goes to the client area.
+    // window; until then the whole outer size goes to the client area. Once a
+    // frame has been allowed for, the size is the user's and the window
+    // manager's: maximising, restoring, moving and minimising change frames,
+    // and none of them may bring the described size back.
+    if (outerWidth_ <= 0 || framed_ || form_->windowState() != Qt::WindowNoState)
+        return;
     const QSize frame = form_->frameGeometry().size() - form_->size();
-    // Only a new frame changes the size, so that a size the user has given the
-    // window stays.
-    if (outerWidth_ <= 0 || frame == appliedFrame_)
+    if (frame == appliedFrame_)
         return;
     appliedFrame_ = frame;
+    framed_ = !frame.isNull();
     form_->resize(std::max(1, outerWidth_ - frame.width()),
                   std::max(1, outerHeight_ - frame.height()));
 }
@@ -113,11 +118,6 @@ void TForm::fitOuterSize()
 void TForm::show()
 {
     form_->show();
-}
-
-void TForm::close()
-{
-    form_->close();
 }
 
 void TForm::firstShow()

@@ -43,7 +43,6 @@ public:
     void setBounds(int left, int top, int width, int height) override;
 
     void show();
-    void close();
 
     // The controls that take the keyboard focus, in the order the Tab key
     // walks them: each parent's controls by tab order, a panel's controls in
@@ -77,6 +76,7 @@ private:
     int outerWidth_ = 0;
     int outerHeight_ = 0;
     QSize appliedFrame_{-1, -1};
+    bool framed_ = false; // the frame is known and allowed for
     std::string color_ = "clBtnFace";
     std::string fontName_ = "MS Sans Serif";
     int fontHeight_ = -11;

@@ -1,5 +1,6 @@
 #include "toolkit/formloader.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,20 @@ void bindEvent(const PendingEvent& pending, const HandlerTable& handlers)
     control->bindEvent(s.property, handler->second);
 }
 
+// A handler that no event names is as much a slip as a name that no handler
+// answers: the window unit and its description disagree.
+void failOnUnboundHandlers(const std::vector<PendingEvent>& events, const HandlerTable& handlers)
+{
+    for (const auto& [name, handler] : handlers) {
+        const bool bound = std::any_of(events.begin(), events.end(), [&](const PendingEvent& e) {
+            const auto* bound = std::get_if<Identifier>(&e.setting->value);
+            return bound && bound->name == name;
+        });
+        if (!bound)
+            throw DescriptionError("Fensterbeschreibung: kein Ereignis ruft die Methode " + name);
+    }
+}
+
 } // namespace
 
 void loadForm(TForm& form, std::string_view description, std::string_view windowKind,
@@ -104,4 +119,5 @@ void loadForm(TForm& form, std::string_view description, std::string_view window
         if (auto* control = dynamic_cast<TControl*>(c))
             control->loaded();
     form.updateTabOrder();
+    failOnUnboundHandlers(events, handlers);
 }

@@ -12,6 +12,7 @@
 // from the table, so that no handler runs while the window is being built.
 //
 // Anything unknown (kind, parent, property, event, handler) or repeated (a
-// name) fails with a DescriptionError naming the line.
+// name) fails with a DescriptionError naming the line; so does a handler of
+// the table that no event binds.
 void loadForm(TForm& form, std::string_view description, std::string_view windowKind,
               const HandlerTable& handlers);

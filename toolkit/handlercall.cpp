@@ -17,11 +17,6 @@ struct DepthGuard {
 
 } // namespace
 
-bool insideHandler()
-{
-    return depth > 0;
-}
-
 void callHandler(const std::function<void()>& handler)
 {
     if (!handler)

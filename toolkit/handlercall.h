@@ -14,6 +14,3 @@
 // that caused it, exactly as if the inner handler had been called directly;
 // the outermost call shows the box once.
 void callHandler(const std::function<void()>& handler);
-
-// True while a handler runs.
-bool insideHandler();

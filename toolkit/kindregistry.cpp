@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "superposition/superposition.h"
 #include "toolkit/button.h"
 #include "toolkit/checkbox.h"
 #include "core/errors.h"
@@ -14,19 +13,13 @@
 
 namespace {
 
-template <typename T>
-KindConstructor make()
-{
-    return [](TComponent* owner) -> TComponent* { return new T(owner); };
-}
-
 std::map<std::string, KindConstructor, std::less<>>& kinds()
 {
     static std::map<std::string, KindConstructor, std::less<>> registry = {
-        {"TLabel", make<TLabel>()},       {"TEdit", make<TEdit>()},
-        {"TMemo", make<TMemo>()},         {"TListBox", make<TListBox>()},
-        {"TButton", make<TButton>()},     {"TCheckBox", make<TCheckBox>()},
-        {"TPanel", make<TPanel>()},       {"TSuperPosition", make<TSuperPosition>()},
+        {"TLabel", constructorOf<TLabel>()},     {"TEdit", constructorOf<TEdit>()},
+        {"TMemo", constructorOf<TMemo>()},       {"TListBox", constructorOf<TListBox>()},
+        {"TButton", constructorOf<TButton>()},   {"TCheckBox", constructorOf<TCheckBox>()},
+        {"TPanel", constructorOf<TPanel>()},
     };
     return registry;
 }

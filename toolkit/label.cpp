@@ -1,5 +1,7 @@
 #include "toolkit/label.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
 
@@ -7,10 +9,16 @@
 
 namespace {
 
-// Keeps its size fitted to its text when the text or the font changes.
+// Keeps its described size, grown wherever its text would be clipped, when
+// the text or the font changes.
 class AutoSizeLabel : public QLabel {
 public:
-    void fit() { resize(fontMetrics().horizontalAdvance(text()), fontMetrics().height()); }
+    void fit()
+    {
+        resize(std::max(described.width(), fontMetrics().horizontalAdvance(text())),
+               std::max(described.height(), fontMetrics().height()));
+    }
+    QSize described{0, 0};
 
 protected:
     void changeEvent(QEvent* event) override
@@ -26,6 +34,7 @@ protected:
 TLabel::TLabel(TComponent* owner) : TControl(owner, new AutoSizeLabel)
 {
     label_ = static_cast<QLabel*>(widget());
+    label_->resize(0, 0); // no size until the description gives one
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
     label_->setFocusPolicy(Qt::NoFocus);
@@ -48,10 +57,12 @@ void TLabel::setCaption(const std::string& caption)
         focusControl_->widget()->setAccessibleName(label_->text());
 }
 
-void TLabel::setBounds(int left, int top, int, int)
+void TLabel::setBounds(int left, int top, int width, int height)
 {
-    label_->move(left, top);
-    static_cast<AutoSizeLabel*>(label_)->fit();
+    auto* label = static_cast<AutoSizeLabel*>(label_);
+    label->described = QSize(width, height);
+    label->move(left, top);
+    label->fit();
 }
 
 void TLabel::loaded()

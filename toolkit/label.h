@@ -6,9 +6,9 @@
 
 class QLabel;
 
-// A text on the window. Like a label of the platform it sizes itself to its
-// text, from its stated position: its width and height follow the caption and
-// the font, whatever size the description gives.
+// A text on the window. It takes the size its description gives and grows,
+// to the right and downwards, only where its caption would otherwise be
+// clipped in the font the window really uses.
 //
 // Published: caption, focusControl (the name of the control it labels: a
 // screen reader then names that control by the label's caption).

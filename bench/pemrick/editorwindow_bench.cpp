@@ -61,7 +61,7 @@ void reportMemory(benchmark::State& state)
 // Times one real click per iteration on the given control of the window;
 // prepare() runs untimed before each click.
 template <typename Control, typename Prepare>
-void clickEach(benchmark::State& state, Control* TForm1::*control, Prepare prepare)
+void clickEach(benchmark::State& state, Control* TForm1Design::*control, Prepare prepare)
 {
     Editor e(state.range(0));
     for (auto _ : state) {

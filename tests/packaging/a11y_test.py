@@ -34,6 +34,9 @@ def expect_controls(window, rows, complete=False):
         wanted = rest[0] if rest else {}
         if "text" in wanted and node.text != wanted["text"]:
             raise AssertionError(f"{role} {name!r} reads {node.text!r}, expected {wanted['text']!r}")
+        if "description" in wanted and node.description != wanted["description"]:
+            raise AssertionError(f"{role} {name!r} is described as {node.description!r}, "
+                                 f"expected {wanted['description']!r}")
         if "labelled_by" in wanted and node.labelled_by != [wanted["labelled_by"]]:
             raise AssertionError(f"{role} {name!r} is labelled by {node.labelled_by}, "
                                  f"expected [{wanted['labelled_by']!r}]")
@@ -235,15 +238,18 @@ TARVOLO_CONTROLS = [
     ("text", "Alle möglichen Kombinationen", {"labelled_by": "Alle möglichen Kombinationen",
                                               "states": {"enabled", "focusable", "multi-line"}}),
     field("Anzahl", "1000"), field("Mittelwert", ""),
-    ("push button", "Wirf die Anzahl"), ("list", ""),
-    ("push button", "Ein Wurf"), ("text", "", {"text": "", "states": {"enabled", "focusable"}}),
+    ("push button", "Wirf die Anzahl"),
+    ("list", "Häufigkeiten", {"description": "Wie oft jede Augensumme von 3 bis 18 gefallen ist"}),
+    ("push button", "Ein Wurf"),
+    ("text", "Ergebnis des Wurfs", {"text": "", "description": "Augensumme des letzten einzelnen Wurfs",
+                                    "states": {"enabled", "focusable"}}),
 ]
 
 # What each of the two panels holds, as a screen reader walks into it.
 TARVOLO_PANELS = [
     {("label", "Anzahl"), ("label", "Mittelwert"), ("text", "Anzahl"), ("text", "Mittelwert"),
-     ("push button", "Wirf die Anzahl"), ("list", "")},
-    {("push button", "Ein Wurf"), ("text", "")},
+     ("push button", "Wirf die Anzahl"), ("list", "Häufigkeiten")},
+    {("push button", "Ein Wurf"), ("text", "Ergebnis des Wurfs")},
 ]
 
 
@@ -268,8 +274,9 @@ def check_tarvolo(screen, app):
     settle(app, caption, lambda w: w.focused() is not None and w.focused().name == "Alle möglichen Kombinationen",
            "the focus in the combinations field")
     order = focus_cycle(screen, app, caption, 7)
-    expected = [("text", "Anzahl"), ("text", "Mittelwert"), ("push button", "Wirf die Anzahl"), ("list", ""),
-                ("push button", "Ein Wurf"), ("text", ""), ("text", "Alle möglichen Kombinationen")]
+    expected = [("text", "Anzahl"), ("text", "Mittelwert"), ("push button", "Wirf die Anzahl"),
+                ("list", "Häufigkeiten"), ("push button", "Ein Wurf"), ("text", "Ergebnis des Wurfs"),
+                ("text", "Alle möglichen Kombinationen")]
     if order != expected:
         raise AssertionError(f"Tab visits {order}, expected {expected}")
 
@@ -320,9 +327,8 @@ def tarvolo_batch(screen, app, caption, count):
 
 
 def single_throw(window):
-    """The text of the one field that no label names: the single throw's result."""
-    unnamed = [n for n in window.find_all("text") if not n.labelled_by]
-    return unnamed[0].text if len(unnamed) == 1 and unnamed[0].text else None
+    """The single throw's result, or None while the field is empty."""
+    return window.find("text", "Ergebnis des Wurfs").text or None
 
 
 WINDOWS = {"probe": ("Probe", check_probe), "pemrick": ("Form1", check_pemrick),

@@ -34,6 +34,7 @@ class Node:
     """One accessible object as read at one moment."""
     role: str
     name: str
+    description: str = ""
     text: str = None  # the object's text, for objects that offer one
     states: set = field(default_factory=set)
     labelled_by: list = field(default_factory=list)  # names of the labels that name it
@@ -83,6 +84,7 @@ class Node:
 def _read(accessible):
     states = accessible.getState()
     node = Node(role=accessible.getRoleName(), name=accessible.name or "",
+                description=accessible.description or "",
                 states={word for state, word in STATE_NAMES.items() if states.contains(state)})
     try:
         text = accessible.queryText()

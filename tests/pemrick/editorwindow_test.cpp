@@ -89,7 +89,7 @@ TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
 }
 
 struct BadTokenCase : NamedRow {
-    TButton* TForm1::*button;
+    TButton* TForm1Design::*button;
     std::string input;
     std::string message;
     std::string sortedAfterwards; // the set as it really is
@@ -107,6 +107,7 @@ TEST_P(EditorWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
     auto box = runExpectingOneBox([&] { click(form->*c.button); });
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, c.message);
+    EXPECT_EQ(box->textFormat, Qt::PlainText);
     EXPECT_EQ(box->caption, applicationTitle());
     EXPECT_EQ(box->caption, "pemrick_tests");
     EXPECT_EQ(box->icon, QMessageBox::Critical);
@@ -125,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Input, EditorWindowBadToken, ::testing::Values(
     BadTokenCase{"plus with a word", &TForm1::Button4, "1 x", notAnInteger("x") + ".", "1 2 3 4 5 6"},
     BadTokenCase{"add empty quotes", &TForm1::Button1, "\"\"", notAnInteger("") + ".", "1 2 3 4 5 6"},
     BadTokenCase{"plus past largest", &TForm1::Button4, "7 2147483648", notAnInteger("2147483648") + ".",
-                 "1 2 3 4 5 6"}),
+                 "1 2 3 4 5 6"},
+    // Typed markup is shown as typed, never drawn.
+    BadTokenCase{"add markup", &TForm1::Button1, "<b>7</b>", notAnInteger("<b>7</b>") + ".", "1 2 3 4 5 6"},
+    BadTokenCase{"add a tag after a value", &TForm1::Button1, "1 <hr>", notAnInteger("<hr>") + ".",
+                 "1 1 2 3 4 5 6"},
+    BadTokenCase{"plus an entity", &TForm1::Button4, "&lt;3", notAnInteger("&lt;3") + ".", "1 2 3 4 5 6"}),
     RowName());
 
 TEST_F(EditorWindow, UncheckingNeverBringsRemovedValuesBack)
@@ -181,7 +187,7 @@ TEST_F(EditorWindow, WorksFromTheKeyboardAlone)
 TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
 {
     struct Case {
-        TEdit* TForm1::*field;
+        TEdit* TForm1Design::*field;
         QString name;
     };
     for (const Case& c : std::vector<Case>{{&TForm1::Edit3, "Anzahl"},
@@ -222,21 +228,19 @@ TEST_F(EditorWindow, EveryCaptionFitsItsControl)
         EXPECT_TRUE(f.fits()) << f.control << " \"" << f.caption << "\" needs " << f.needed
                               << " px, has " << f.available;
     EXPECT_EQ(overlappingControls(*form), std::vector<std::string>{});
-    // The labels size themselves to their text from their stated place; the
-    // stated sizes are those the original font gave them, and the stand-in
-    // keeps them within a pixel or two.
+    // The labels take their stated place and size; one grows only where the
+    // stand-in font needs more room for its caption than the original did.
     struct Stated {
-        TLabel* TForm1::*label;
+        TLabel* TForm1Design::*label;
         QRect rect;
     };
     for (const Stated& s : std::vector<Stated>{{&TForm1::Label1, {40, 32, 32, 13}},
                                               {&TForm1::Label2, {48, 64, 26, 13}},
                                               {&TForm1::Label3, {32, 104, 56, 13}}}) {
         SCOPED_TRACE((form->*s.label)->caption());
-        const QRect got = (form->*s.label)->widget()->geometry();
-        EXPECT_EQ(got.topLeft(), s.rect.topLeft());
-        EXPECT_NEAR(got.width(), s.rect.width(), 2);
-        EXPECT_NEAR(got.height(), s.rect.height(), 1);
+        TLabel* label = form->*s.label;
+        EXPECT_EQ(label->widget()->geometry(), labelGeometry(*label, s.rect));
+        EXPECT_LE(label->width() - s.rect.width(), 1);
     }
 }
 

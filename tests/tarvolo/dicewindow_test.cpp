@@ -95,22 +95,24 @@ TEST_F(DiceWindow, PlacesEveryControlOnItsParent)
         {form->Panel2, form, {-8, 152, 241, 57}},
         {form->Button1, form->Panel2, {16, 16, 75, 25}},
         {form->Edit1, form->Panel2, {104, 20, 121, 21}},
-        // Labels size themselves to their captions from their stated place.
-        {form->Label3, form, {56, 24, 0, 0}},
-        {form->Label4, form, {56, 64, 0, 0}},
-        {form->Label5, form, {56, 112, 0, 0}},
-        {form->Label6, form, {56, 256, 0, 0}},
-        {form->Label1, form->Panel1, {289, 104, 0, 0}},
-        {form->Label2, form->Panel1, {284, 144, 0, 0}},
+        // Labels grow beyond their stated size only where the font needs it.
+        {form->Label3, form, {56, 24, 40, 13}},
+        {form->Label4, form, {56, 64, 40, 13}},
+        {form->Label5, form, {56, 112, 40, 13}},
+        {form->Label6, form, {56, 256, 141, 13}},
+        {form->Label1, form->Panel1, {289, 104, 32, 13}},
+        {form->Label2, form->Panel1, {284, 144, 45, 13}},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control->name());
         EXPECT_EQ(p.control->parentControl(), p.parent);
         EXPECT_EQ(p.control->widget()->parentWidget(), p.parent->containerWidget());
-        if (p.rect.width() == 0)
-            EXPECT_EQ(p.control->widget()->pos(), p.rect.topLeft());
-        else
-            EXPECT_EQ(p.control->widget()->geometry(), p.rect);
+        QRect expected = p.rect;
+        if (auto* label = dynamic_cast<TLabel*>(p.control)) {
+            expected = labelGeometry(*label, p.rect);
+            EXPECT_LE(expected.width() - p.rect.width(), 1);
+        }
+        EXPECT_EQ(p.control->widget()->geometry(), expected);
     }
     EXPECT_EQ(form->ListBox1->itemHeight(), 13);
 }

@@ -9,10 +9,16 @@
 #include "toolkit/button.h"
 #include "toolkit/description.h"
 #include "toolkit/edit.h"
+#include "toolkit/kindregistry.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 
 namespace {
+
+// The value set stands for the kinds that a program registers from outside
+// the toolkit: a component that is no control.
+[[maybe_unused]] const bool valueSetRegistered =
+    (registerKind("TSuperPosition", constructorOf<TSuperPosition>()), true);
 
 TEST(Description, ReadsDeclarationsAndValuesInOrder)
 {
@@ -81,6 +87,18 @@ INSTANTIATE_TEST_SUITE_P(Description, LoadFailures, ::testing::Values(
     LoadFailure{"bad number", "TButton B\n    left = 5x\n", "Zeile 4: ungültige Zahl 5x"},
     LoadFailure{"second window", "TTestForm Again\n", "Zeile 3: ein Fenster kann nur einmal"}),
     RowName());
+
+TEST(Description, AHandlerThatNoEventBindsFailsLoudly)
+{
+    TComponent owner(nullptr);
+    try {
+        TTestForm form(&owner, std::string(window) + "TButton B\n    OnClick = Known\n",
+                       {{"Known", [] {}}, {"Spare", [] {}}});
+        ADD_FAILURE() << "loaded with a handler that nothing binds";
+    } catch (const DescriptionError& e) {
+        EXPECT_STREQ(e.what(), "Fensterbeschreibung: kein Ereignis ruft die Methode Spare");
+    }
+}
 
 TEST(Description, TheFirstDeclarationMustBeTheWindowOfItsUnit)
 {

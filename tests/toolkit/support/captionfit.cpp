@@ -69,3 +69,10 @@ std::vector<std::string> overlappingControls(const TForm& form)
                 overlaps.push_back(controls[i]->name() + "/" + controls[j]->name());
     return overlaps;
 }
+
+QRect labelGeometry(const TLabel& label, const QRect& stated)
+{
+    const QFontMetrics metrics = label.widget()->fontMetrics();
+    const QSize needed(metrics.horizontalAdvance(QString::fromStdString(label.caption())), metrics.height());
+    return QRect(stated.topLeft(), stated.size().expandedTo(needed));
+}

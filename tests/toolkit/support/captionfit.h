@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
 class TForm;
+class TLabel;
 
 // How a caption fits its control with the font the window really uses.
 struct CaptionFit {
@@ -23,3 +26,7 @@ std::vector<CaptionFit> measureCaptions(const TForm& form);
 // The pairs of controls on the same parent whose rectangles overlap, as
 // "Label1/Edit3"; a label that grew into its neighbour shows up here.
 std::vector<std::string> overlappingControls(const TForm& form);
+
+// Where a label stands: at its stated place with its stated size, grown where
+// its caption needs more room in the font the window uses.
+QRect labelGeometry(const TLabel& label, const QRect& stated);

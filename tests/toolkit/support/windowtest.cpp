@@ -23,6 +23,7 @@ std::vector<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
         SeenBox s;
         s.caption = box->windowTitle().toStdString();
         s.text = box->text().toStdString();
+        s.textFormat = box->textFormat();
         s.icon = box->icon();
         s.modality = box->windowModality();
         s.buttonCount = int(box->buttons().size());

@@ -17,6 +17,7 @@ class TControl;
 struct SeenBox {
     std::string caption;
     std::string text;
+    Qt::TextFormat textFormat = Qt::AutoText; // how the box reads its text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
     int buttonCount = 0;
