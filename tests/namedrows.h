@@ -28,8 +28,10 @@ inline std::string rowName(std::string_view words)
     return name;
 }
 
-// Every row of a table starts with its name.
+// Every row of a table starts with its name. The constructor lets a row's
+// braces hold the name as their first item, brace elision or not.
 struct NamedRow {
+    NamedRow(const char* words) : name(words) {}
     const char* name;
 };
 
