@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the programs and the
 # tests need and this machine does not have yet. The package names are listed
-# in scripts/packages/*.txt. Runs as root or through sudo.
+# in scripts/packages/*.txt, or in the list files given as arguments (a stage
+# with needs of its own names its list). Runs as root or through sudo.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-mapfile -t packages < <(cat "$root"/scripts/packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+lists=("$@")
+[ ${#lists[@]} -eq 0 ] && lists=("$root"/scripts/packages/*.txt)
+mapfile -t packages < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=()
 for p in "${packages[@]}"; do

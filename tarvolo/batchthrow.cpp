@@ -7,12 +7,6 @@
 #include "superposition/textrules.h"
 #include "core/numbers/floatingpoint.h"
 
-#include <limits>
-
-// The sum is kept in the 80-bit extended format, as the mean is computed in it.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 80-bit extended format with a 64-bit mantissa");
-
 namespace {
 
 bool isSum(std::int32_t value)
@@ -42,7 +36,7 @@ bool fitsBinCount(const PosArray& values)
 // at most 2^31 in magnitude, so below 2^62 < 2^64: it is exact in the 64-bit
 // mantissa, every addition of the loop is exact, and the loop ends with the
 // exact integer total. The 64-bit total of the counts converts to that same
-// long double exactly.
+// extended value exactly.
 template <typename Count>
 ThrowTally tallyOf(const std::int32_t* values, const Count* times, std::size_t n)
 {
@@ -52,7 +46,7 @@ ThrowTally tallyOf(const std::int32_t* values, const Count* times, std::size_t n
         total += static_cast<std::int64_t>(values[i]) * static_cast<std::int64_t>(times[i]);
         count(tally, values[i], times[i]);
     }
-    tally.sum = static_cast<long double>(total);
+    tally.sum = Extended(total);
     return tally;
 }
 
@@ -114,7 +108,7 @@ std::vector<std::string> histogramLines(const ThrowTally& tally)
     return lines;
 }
 
-long double meanOf(const ThrowTally& tally, std::int32_t count)
+Extended meanOf(const ThrowTally& tally, std::int32_t count)
 {
-    return checkedDivide(tally.sum, static_cast<long double>(count));
+    return checkedDivide(tally.sum, Extended(count));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numbers/extended.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,10 +16,10 @@ constexpr std::int32_t highestSum = 18;
 constexpr std::size_t sumCount = highestSum - lowestSum + 1;
 
 // What a batch of throws came to: how often each sum from 3 to 18 was drawn,
-// and the total of all draws in extended precision.
+// and the total of all draws in the extended format.
 struct ThrowTally {
     std::array<std::int32_t, sumCount> counts{};
-    long double sum = 0.0L;
+    Extended sum;
 };
 
 // Draws count values from wurf one at a time with randomValue(), adding each
@@ -33,6 +35,6 @@ ThrowTally throwBatch(TSuperPosition& wurf, std::int32_t count);
 // The histogram's lines "3 -- c3" to "18 -- c18".
 std::vector<std::string> histogramLines(const ThrowTally& tally);
 
-// tally.sum / count in extended precision; count 0 fails with
+// tally.sum / count in the extended format; count 0 fails with
 // "Ungültige Gleitkommaoperation".
-long double meanOf(const ThrowTally& tally, std::int32_t count);
+Extended meanOf(const ThrowTally& tally, std::int32_t count);

@@ -1,7 +1,6 @@
-#include "drawcount.h"
+#include "tarvolo/drawcount.h"
 
 #include "superposition/random.h"
-#include "vectordrawcount.h"
 
 std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t size,
                                               std::uint32_t draws)
@@ -31,31 +30,4 @@ std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t
     }
     seed = rest;
     return counts;
-}
-
-std::array<std::uint64_t, 16> countDrawsPerBinPortable(std::uint32_t& seed,
-                                                       std::span<const std::uint8_t> binOfIndex,
-                                                       std::uint32_t draws)
-{
-    const std::vector<std::uint32_t> perIndex =
-        countDrawsPerIndex(seed, static_cast<std::uint32_t>(binOfIndex.size()), draws);
-    std::array<std::uint64_t, 16> perBin{};
-    for (std::size_t i = 0; i < perIndex.size(); ++i)
-        perBin[binOfIndex[i]] += perIndex[i];
-    return perBin;
-}
-
-bool vectorDrawCountAvailable()
-{
-    static const bool available = vectorDrawCountSupported();
-    return available;
-}
-
-std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed,
-                                               std::span<const std::uint8_t> binOfIndex,
-                                               std::uint32_t draws)
-{
-    if (vectorDrawCountAvailable())
-        return countDrawsPerBinVector(seed, binOfIndex, draws);
-    return countDrawsPerBinPortable(seed, binOfIndex, draws);
 }

@@ -16,16 +16,16 @@ std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t
 
 // How often an index of each bin was drawn; binOfIndex[i] (0 to 15) is the bin
 // of index i, and the size is binOfIndex.size(), 1 to 256. This is the fast
-// case: on processors with AVX-512 it counts 64 draws side by side.
+// case: the vector unit draws many lanes side by side, on whichever of the
+// instruction sets below the processor runs best.
 std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed,
                                                std::span<const std::uint8_t> binOfIndex,
                                                std::uint32_t draws);
 
-// The same count without the vector unit, whatever the processor; for tests
-// and for comparing the two.
-std::array<std::uint64_t, 16> countDrawsPerBinPortable(std::uint32_t& seed,
-                                                       std::span<const std::uint8_t> binOfIndex,
-                                                       std::uint32_t draws);
+// The instruction sets (Highway's targets, best first) that countDrawsPerBin
+// is built for and this processor runs. hwy::SetSupportedTargetsForTest with
+// one of them makes countDrawsPerBin use that one.
+std::vector<std::int64_t> drawCountTargets();
 
-// Whether countDrawsPerBin uses the AVX-512 kernel on this processor.
-bool vectorDrawCountAvailable();
+// The target countDrawsPerBin uses now.
+std::int64_t drawCountTargetInUse();

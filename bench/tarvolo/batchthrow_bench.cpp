@@ -3,62 +3,127 @@
 #include "superposition/random.h"
 #include "superposition/superposition.h"
 #include "tarvolo/batchthrow.h"
-#include "tests/tarvolo/dicesums.h"
 #include "tarvolo/drawcount.h"
 
+#include <hwy/targets.h>
+
+#include <array>
 #include <memory>
+#include <string>
 
 // The batch throw of the dice window with the largest count the field takes,
-// 2,147,483,647 throws: the plain loop of one randomValue() per throw against
-// the side-by-side count, in the same process and from the same seed.
+// 2,147,483,647 throws: the plain loop against the side-by-side count on
+// every instruction set this processor runs, in the same process and from the
+// same seed.
 
 namespace {
 
 constexpr std::int32_t largestCount = 2147483647;
+constexpr std::uint32_t firstSeed = 86399999;
 
-void runThrows(benchmark::State& state, ThrowTally (*throwIt)(TSuperPosition&, std::int32_t))
+// Wurf as the dice window holds it: entry 36a + 6b + c is the sum of the
+// faces a + 1, b + 1 and c + 1.
+std::unique_ptr<TSuperPosition> diceSums()
 {
-    const auto wurf = makeDiceSums();
+    auto wurf = std::make_unique<TSuperPosition>(nullptr);
+    wurf->setEindeutig(false);
+    for (std::int32_t entry = 0; entry < 216; ++entry)
+        wurf->add(3 + entry / 36 + entry / 6 % 6 + entry % 6);
+    return wurf;
+}
+
+// What the plain loops count: the histogram and the total, Sum being the
+// type they add in.
+template <typename Sum>
+struct PlainTally {
+    std::array<std::int32_t, sumCount> counts{};
+    Sum sum{};
+};
+
+// The obvious loop: one draw, one counter and one addition in the
+// processor's extended precision per throw.
+PlainTally<long double> throwPlainly(TSuperPosition& wurf, std::int32_t count)
+{
+    const PosArray& values = wurf.values();
+    const auto size = static_cast<std::uint32_t>(values.size());
+    PlainTally<long double> tally;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t value = values[drawIndex(size)];
+        ++tally.counts[value - lowestSum];
+        tally.sum += value;
+    }
+    return tally;
+}
+
+// The same without the extended-precision addition, the loop's slowest step:
+// a 64-bit integer sum.
+PlainTally<std::int64_t> throwPlainlyIntegerSum(TSuperPosition& wurf, std::int32_t count)
+{
+    const PosArray& values = wurf.values();
+    const auto size = static_cast<std::uint32_t>(values.size());
+    PlainTally<std::int64_t> tally;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t value = values[drawIndex(size)];
+        ++tally.counts[value - lowestSum];
+        tally.sum += value;
+    }
+    return tally;
+}
+
+template <typename Tally>
+void runThrows(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t))
+{
+    const auto wurf = diceSums();
     const auto count = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
-        setRandomSeed(86399999);
-        ThrowTally tally = throwIt(*wurf, count);
+        setRandomSeed(firstSeed);
+        Tally tally = throwIt(*wurf, count);
         benchmark::DoNotOptimize(tally);
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void BM_BatchThrow_SideBySide(benchmark::State& state)
+void BM_BatchThrow_PlainLoop(benchmark::State& state)
 {
-    state.SetLabel(vectorDrawCountAvailable() ? "AVX-512" : "portable");
+    runThrows(state, throwPlainly);
+}
+
+void BM_BatchThrow_PlainLoopIntegerSum(benchmark::State& state)
+{
+    runThrows(state, throwPlainlyIntegerSum);
+}
+
+// throwBatch with the dispatch held to one target.
+void throwOnTarget(benchmark::State& state, std::int64_t target)
+{
+    hwy::SetSupportedTargetsForTest(target);
+    state.SetLabel(hwy::TargetName(drawCountTargetInUse()));
     runThrows(state, throwBatch);
+    hwy::SetSupportedTargetsForTest(0);
 }
 
-void BM_BatchThrow_OneAtATime(benchmark::State& state)
+// One batch of the largest count per run, by the clock: --benchmark_repetitions
+// gives more.
+void onceWithLargestCount(benchmark::internal::Benchmark* b)
 {
-    runThrows(state, throwOneAtATime);
-}
-
-// The kernel without the vector unit, as a processor without AVX-512 runs it.
-void BM_BatchThrow_Portable(benchmark::State& state)
-{
-    std::vector<std::uint8_t> bins;
-    const auto wurf = makeDiceSums();
-    for (std::int32_t v : wurf->values())
-        bins.push_back(static_cast<std::uint8_t>(v - 3));
-    const auto count = static_cast<std::uint32_t>(state.range(0));
-    for (auto _ : state) {
-        std::uint32_t seed = 86399999;
-        auto counts = countDrawsPerBinPortable(seed, bins, count);
-        benchmark::DoNotOptimize(counts);
-    }
-    state.SetItemsProcessed(state.iterations() * count);
+    b->Arg(largestCount)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 } // namespace
 
-BENCHMARK(BM_BatchThrow_SideBySide)->Arg(largestCount)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BatchThrow_OneAtATime)->Arg(largestCount)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BatchThrow_Portable)->Arg(largestCount)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchThrow_PlainLoop)->Apply(onceWithLargestCount);
+BENCHMARK(BM_BatchThrow_PlainLoopIntegerSum)->Apply(onceWithLargestCount);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    for (std::int64_t target : drawCountTargets()) {
+        const std::string name = std::string("BM_BatchThrow_") + hwy::TargetName(target);
+        benchmark::RegisterBenchmark(name.c_str(), throwOnTarget, target)->Apply(onceWithLargestCount);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

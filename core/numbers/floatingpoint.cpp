@@ -15,24 +15,26 @@ constexpr int reportedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 FloatingPointCheck::FloatingPointCheck()
 {
     std::feclearexcept(reportedFlags);
+    clearExtendedExceptions();
 }
 
 void FloatingPointCheck::throwIfRaised() const
 {
     const int raised = std::fetestexcept(reportedFlags);
-    if (raised == 0)
+    const unsigned raisedInSoftware = raisedExtendedExceptions();
+    if (raised == 0 && raisedInSoftware == 0)
         return;
     // An operation that raised several flags reports the one an x87 unit
     // would see first: an invalid operand before a zero divisor before an
     // overflowing result.
-    if (raised & FE_INVALID)
+    if ((raised & FE_INVALID) != 0 || (raisedInSoftware & extendedInvalid) != 0)
         throw InvalidOperationError();
-    if (raised & FE_DIVBYZERO)
+    if ((raised & FE_DIVBYZERO) != 0 || (raisedInSoftware & extendedDivisionByZero) != 0)
         throw DivisionByZeroError();
     throw OverflowError();
 }
 
-long double checkedDivide(long double dividend, long double divisor)
+Extended checkedDivide(Extended dividend, Extended divisor)
 {
-    return checkedFloatingPoint([](long double a, long double b) { return a / b; }, dividend, divisor);
+    return checkedFloatingPoint([](Extended a, Extended b) { return a / b; }, dividend, divisor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors.h"
+#include "core/numbers/extended.h"
 
 #include <utility>
 
@@ -9,7 +10,9 @@
 // an exception: an invalid operation (0/0, the root of a negative number), a
 // division of a non-zero value by zero and an overflow. Denormal, underflowing
 // and inexact results pass silently. Nothing traps: no signal handler is
-// involved, so the check costs two reads of the status flags.
+// involved, so the check costs two reads of the status flags. The flags are
+// those of the processor's floating-point unit and those of the software
+// extended format (core/numbers/extended.h) alike.
 
 // The base of the three floating-point errors.
 class FloatingPointError : public Error {
@@ -35,7 +38,8 @@ public:
     OverflowError();
 };
 
-// Clears the reported flags when made; throwIfRaised() then throws the error
+// Clears the reported flags, the processor's and the software format's, when
+// made; throwIfRaised() then throws the error
 // for the first of invalid operation, division by zero and overflow that was
 // raised since.
 class FloatingPointCheck {
@@ -65,5 +69,5 @@ auto checkedFloatingPoint(Operation operation, Operands... operands)
     return result;
 }
 
-// dividend / divisor in extended precision, with the errors above.
-long double checkedDivide(long double dividend, long double divisor);
+// dividend / divisor in the software extended format, with the errors above.
+Extended checkedDivide(Extended dividend, Extended divisor);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numbers/extended.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,10 +9,17 @@
 // at most 15 significant digits, trailing zeros dropped, plain digits for
 // magnitudes from 0.0001 to below 10^15 and the exponent form (1,5E20) outside
 // that range. Zero of either sign is written 0. The digits are found by
-// scaling the magnitude to an 18-digit integer in extended precision and then
-// rounding on the 16th digit alone, so a value whose 16th to 18th digits come
-// out as 500 is always rounded up.
+// scaling the magnitude to an 18-digit integer in the extended format (in
+// software, so every processor finds the same digits) and then rounding on
+// the 16th digit alone, so a value whose 16th to 18th digits come out as 500
+// is always rounded up.
 //
 // decimalSeparator is written between the whole and the fractional digits; it
 // is one character, in UTF-8. Nothing here looks at the C locale.
-std::string formatGeneral(long double value, std::string_view decimalSeparator);
+std::string formatGeneral(Extended value, std::string_view decimalSeparator);
+
+#ifdef TP_X87_LONG_DOUBLE
+// The same format computed on the x87 unit in long double: the reference
+// that the tests hold the software form against.
+std::string formatGeneralOnX87(long double value, std::string_view decimalSeparator);
+#endif

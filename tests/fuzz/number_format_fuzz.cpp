@@ -3,7 +3,9 @@
 // back by a parser written here from the format's rules, and its value is
 // compared exactly, in big integers, with the value it was made from: it must
 // lie within half a unit of the 15th significant digit, plus the little that
-// the two rounding steps (to 18 digits, then to 15) may add.
+// the two rounding steps (to 18 digits, then to 15) may add. Where long
+// double is the x87 format, the text must also be the very one that the same
+// steps give on the x87 unit.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,10 +17,9 @@
 
 #include "tests/fuzz/fuzzcheck.h"
 #include "core/numbers/numberformat.h"
+#include "tests/numbers/x87bits.h"
 
 namespace {
-
-static_assert(std::numeric_limits<long double>::digits == 64);
 
 // Twice a limb, for the products and borrows of one limb.
 __extension__ typedef unsigned __int128 Wide;
@@ -92,7 +93,7 @@ private:
 
 // The value of the 80-bit pattern: sign, significand m and exponent e with
 // magnitude m * 2^e.
-struct Extended {
+struct Parts {
     bool negative;
     std::uint64_t significand;
     int exponent;
@@ -101,7 +102,7 @@ struct Extended {
 // The first ten bytes as an extended value; the integer bit is set as the
 // exponent field demands, so that every input is a valid pattern. False for
 // an infinity or a NaN.
-bool readExtended(const std::uint8_t* data, std::size_t size, long double& value, Extended& parts)
+bool readExtended(const std::uint8_t* data, std::size_t size, Extended& value, Parts& parts)
 {
     std::uint8_t bytes[10] = {};
     std::memcpy(bytes, data, std::min<std::size_t>(size, 10));
@@ -114,12 +115,10 @@ bool readExtended(const std::uint8_t* data, std::size_t size, long double& value
     parts.significand = field == 0 ? parts.significand & ~integerBit : parts.significand | integerBit;
     parts.negative = (signAndExponent & 0x8000) != 0;
     parts.exponent = (field == 0 ? 1 : static_cast<int>(field)) - 16383 - 63;
-    value = 0.0L;
-    std::memcpy(&value, &parts.significand, 8);
-    const std::uint16_t top = static_cast<std::uint16_t>(signAndExponent);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &top, 2);
+    value = Extended::fromBits(static_cast<std::uint16_t>(signAndExponent), parts.significand);
     return true;
 }
+
 
 // A text of the format, taken apart: its sign, its significant digits as an
 // integer, their count, and E with magnitude 0.d1...dk * 10^E.
@@ -199,7 +198,7 @@ Reading readBack(std::string_view text, std::string_view separator, const std::s
 // comes from the rounding to 15 digits; the first step to 18 digits adds at
 // most half a unit of the 18th digit, and the scaling in extended precision
 // less than that again.
-bool closeEnough(const Extended& v, const Reading& r)
+bool closeEnough(const Parts& v, const Reading& r)
 {
     const int textPower = r.exponent - r.count;
     const int unitPower = r.exponent - 15;
@@ -226,8 +225,8 @@ bool closeEnough(const Extended& v, const Reading& r)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    long double value = 0.0L;
-    Extended parts{};
+    Extended value;
+    Parts parts{};
     if (!readExtended(data, size, value, parts))
         return 0;
 
@@ -235,6 +234,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string context = "value with significand " + std::to_string(parts.significand) +
                                 " * 2^" + std::to_string(parts.exponent) + " written " +
                                 shown(plain);
+#ifdef TP_X87_LONG_DOUBLE
+    const std::string onTheX87Unit = formatGeneralOnX87(onX87(value), ".");
+    FUZZ_CHECK(plain == onTheX87Unit, context + " but on the x87 unit " + shown(onTheX87Unit));
+#endif
     if (parts.significand == 0) {
         FUZZ_CHECK(plain == "0", context);
         return 0;

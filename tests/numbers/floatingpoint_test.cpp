@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/floatingpoint.h"
+#include "tests/numbers/extendedof.h"
 
 #include <cfenv>
 #include <cmath>
@@ -32,12 +33,14 @@ TEST(CheckedDivide, ReportsInvalidZeroDivisorAndOverflowOnly)
     for (const DivideCase& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<double>(c.dividend)) + " / " +
                      std::to_string(static_cast<double>(c.divisor)));
+        const Extended dividend = extendedOf(c.dividend);
+        const Extended divisor = extendedOf(c.divisor);
         if (c.error == nullptr) {
-            EXPECT_EQ(checkedDivide(c.dividend, c.divisor), c.dividend / c.divisor);
+            EXPECT_EQ(checkedDivide(dividend, divisor), extendedOf(c.dividend / c.divisor));
             continue;
         }
         try {
-            checkedDivide(c.dividend, c.divisor);
+            checkedDivide(dividend, divisor);
             ADD_FAILURE() << "no error";
         } catch (const FloatingPointError& e) {
             EXPECT_STREQ(e.what(), c.error);
@@ -49,7 +52,7 @@ TEST(CheckedFloatingPoint, ReportsOnlyWhatTheOperationRaised)
 {
     // A flag left over from earlier arithmetic is no error of this operation.
     std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    EXPECT_EQ(checkedDivide(6.0L, 3.0L), 2.0L);
+    EXPECT_EQ(checkedDivide(6, 3), 2);
 
     const auto root = [](long double x) { return std::sqrt(x); };
     EXPECT_THROW(checkedFloatingPoint(root, -1.0L), InvalidOperationError);
@@ -57,8 +60,14 @@ TEST(CheckedFloatingPoint, ReportsOnlyWhatTheOperationRaised)
     EXPECT_THROW(checkedFloatingPoint(square, 1e3000L), OverflowError);
     EXPECT_EQ(checkedFloatingPoint(square, 1e-3000L), 0.0L);
 
+    // The same for the software extended format.
+    const auto product = [](Extended x, Extended y) { return x * y; };
+    EXPECT_THROW(checkedFloatingPoint(product, Extended::infinity(), Extended()), InvalidOperationError);
+    EXPECT_THROW(checkedFloatingPoint(product, Extended::largest(), Extended(2)), OverflowError);
+    EXPECT_EQ(checkedFloatingPoint(product, Extended::smallestNormal(), Extended::smallestNormal()), 0);
+
     // Every one of them is an Error with its German message.
-    EXPECT_THROW(checkedDivide(1.0L, 0.0L), Error);
+    EXPECT_THROW(checkedDivide(1, 0), Error);
 }
 
 } // namespace

@@ -8,9 +8,13 @@
 #include "core/numbers/floatingpoint.h"
 #include "core/numbers/numberformat.h"
 
+#include <hwy/targets.h>
+
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
+#include <set>
 
 // Unoptimised or sanitized builds run the two billion draws of the largest
 // count too slowly for a test.
@@ -46,6 +50,35 @@ const std::vector<DrawRun> runs = {
     {9, 3841},       {0xFFFFFFFF, 10000}, {123456789, 65536 * 15 + 17}, {86399999, 1000003},
 };
 
+// Draw counts around the boundaries of the side-by-side count on every
+// target: 1, 2, 15, 16, 30, 60 and 61 rounds of all lanes (8 to 64 lanes on
+// the targets here, more with wider vectors), as a 4-bit counter fills in 15
+// rounds and a byte counter in 60 rounds or 17 words of 15.
+std::vector<std::uint32_t> boundaryDraws()
+{
+    std::set<std::uint32_t> draws;
+    for (std::uint32_t lanes : {4u, 8u, 16u, 32u, 64u, 128u})
+        for (std::uint32_t rounds : {1u, 2u, 15u, 16u, 30u, 60u, 61u})
+            for (std::uint32_t d : {rounds * lanes - 1, rounds * lanes, rounds * lanes + 1})
+                draws.insert(d);
+    return {draws.begin(), draws.end()};
+}
+
+// Runs check once on every instruction set the kernel is built for and this
+// processor runs, with the target's name on every failure.
+void onEveryTarget(const std::function<void()>& check)
+{
+    const std::vector<std::int64_t> targets = drawCountTargets();
+    ASSERT_FALSE(targets.empty());
+    for (std::int64_t target : targets) {
+        SCOPED_TRACE(std::string("target ") + hwy::TargetName(target));
+        hwy::SetSupportedTargetsForTest(target);
+        EXPECT_EQ(drawCountTargetInUse(), target) << "in use: " << hwy::TargetName(drawCountTargetInUse());
+        check();
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
 TEST(GeneratorStep, JumpsAsFarAsDrawIndexGoes)
 {
     for (const DrawRun& r : runs) {
@@ -61,11 +94,14 @@ TEST(GeneratorStep, JumpsAsFarAsDrawIndexGoes)
 TEST(CountDraws, CountsTheSameIndexesAsDrawingOneByOne)
 {
     std::mt19937 random(42);
+    std::vector<DrawRun> all = runs;
+    for (std::uint32_t draws : boundaryDraws())
+        all.push_back({static_cast<std::uint32_t>(random()), draws});
     for (std::uint32_t size : {1u, 2u, 6u, 127u, 128u, 129u, 216u, 255u, 256u, 1000u, 70000u}) {
         std::vector<std::uint8_t> bins(size <= 256 ? size : 0);
         for (std::uint8_t& b : bins)
             b = static_cast<std::uint8_t>(random() % 16);
-        for (const DrawRun& r : runs) {
+        for (const DrawRun& r : all) {
             SCOPED_TRACE("size " + std::to_string(size) + ", seed " + std::to_string(r.seed) + ", draws " +
                          std::to_string(r.draws));
             const std::vector<std::uint32_t> expected = referencePerIndex(r.seed, size, r.draws);
@@ -80,12 +116,11 @@ TEST(CountDraws, CountsTheSameIndexesAsDrawingOneByOne)
             std::array<std::uint64_t, 16> expectedPerBin{};
             for (std::uint32_t i = 0; i < size; ++i)
                 expectedPerBin[bins[i]] += expected[i];
-            seed = r.seed;
-            EXPECT_EQ(countDrawsPerBin(seed, bins, r.draws), expectedPerBin);
-            EXPECT_EQ(seed, seedAfter);
-            seed = r.seed;
-            EXPECT_EQ(countDrawsPerBinPortable(seed, bins, r.draws), expectedPerBin);
-            EXPECT_EQ(seed, seedAfter);
+            onEveryTarget([&] {
+                std::uint32_t kernelSeed = r.seed;
+                EXPECT_EQ(countDrawsPerBin(kernelSeed, bins, r.draws), expectedPerBin);
+                EXPECT_EQ(kernelSeed, seedAfter);
+            });
         }
     }
 }
@@ -94,7 +129,7 @@ TEST(CountDraws, CountsTheSameIndexesAsDrawingOneByOne)
 struct Outcome {
     std::vector<std::string> lines;
     std::string mean;
-    long double sum;
+    Extended sum;
     std::uint32_t seedAfter;
 };
 
@@ -113,11 +148,13 @@ void expectSameOutcome(TSuperPosition& wurf, std::uint32_t seed, std::int32_t co
 {
     SCOPED_TRACE("seed " + std::to_string(seed) + ", count " + std::to_string(count));
     const Outcome plain = outcomeOf(reference, wurf, seed, count);
-    const Outcome fast = outcomeOf(throwBatch, wurf, seed, count);
-    EXPECT_EQ(fast.lines, plain.lines);
-    EXPECT_EQ(fast.mean, plain.mean);
-    EXPECT_EQ(std::memcmp(&fast.sum, &plain.sum, 10), 0); // the same 80 bits
-    EXPECT_EQ(fast.seedAfter, plain.seedAfter);
+    onEveryTarget([&] {
+        const Outcome fast = outcomeOf(throwBatch, wurf, seed, count);
+        EXPECT_EQ(fast.lines, plain.lines);
+        EXPECT_EQ(fast.mean, plain.mean);
+        EXPECT_EQ(std::memcmp(&fast.sum, &plain.sum, 10), 0); // the same 80 bits
+        EXPECT_EQ(fast.seedAfter, plain.seedAfter);
+    });
 }
 
 TEST(ThrowBatch, GivesWhatThePlainLoopGives)
@@ -126,24 +163,29 @@ TEST(ThrowBatch, GivesWhatThePlainLoopGives)
     std::mt19937 random(7);
     for (int i = 0; i < 40; ++i)
         expectSameOutcome(*wurf, random(), static_cast<std::int32_t>(random() % 200000));
-    for (std::int32_t count : {1, 63, 64, 65, 1000, 3841})
-        expectSameOutcome(*wurf, random(), count);
+    for (std::uint32_t count : boundaryDraws())
+        if (count != 0)
+            expectSameOutcome(*wurf, random(), static_cast<std::int32_t>(count));
 }
 
 // The plain loop through randomValue() takes most of a minute for the largest
-// count; this one makes the same draws with the generator's step inlined.
+// count; this one makes the same draws with the generator's step inlined. It
+// adds them up in 64-bit integers, which the extended format's 64-bit
+// significand holds as exactly as every partial sum of the plain loop.
 ThrowTally throwInlined(TSuperPosition& wurf, std::int32_t count)
 {
     const PosArray& values = wurf.values();
     const auto size = static_cast<std::uint32_t>(values.size());
     std::uint32_t seed = randomSeed();
     ThrowTally tally;
+    std::int64_t sum = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         seed = GeneratorStep{}(seed);
         const std::int32_t r = values[indexForSeed(seed, size)];
-        tally.sum += r;
+        sum += r;
         ++tally.counts[r - lowestSum];
     }
+    tally.sum = sum;
     setRandomSeed(seed);
     return tally;
 }
@@ -180,7 +222,7 @@ TEST(ThrowBatch, DrawsNothingForCountsUpToZero)
         setRandomSeed(99);
         const ThrowTally tally = throwBatch(*wurf, count);
         EXPECT_EQ(randomSeed(), 99u);
-        EXPECT_EQ(tally.sum, 0.0L);
+        EXPECT_EQ(tally.sum, 0);
         for (const std::string& line : histogramLines(tally))
             EXPECT_EQ(line.substr(line.size() - 5), " -- 0");
         if (count == 0)

@@ -6,7 +6,7 @@
 
 // Wurf as the dice window builds it when shown: every sum of three dice with
 // the faces 1 to 6, one entry per combination, 216 in all. Shared by the
-// tests and the benchmark.
+// tests.
 inline std::unique_ptr<TSuperPosition> makeDiceSums()
 {
     TSuperPosition die(nullptr);

@@ -1,0 +1,413 @@
+// The side-by-side count of the generator's draws behind countDrawsPerBin
+// (drawcount.h), one source for every instruction set. Highway compiles the
+// part between HWY_BEFORE_NAMESPACE and HWY_AFTER_NAMESPACE once per target
+// and picks the best one this processor runs when it is first called.
+//
+// Four vectors of generator lanes (eight plain numbers where there is no
+// vector unit) draw side by side, lane j drawing the j-th, (j+L)-th, ... draw
+// of the sequence for L lanes in all, so every lane jumps L steps at a time
+// with one multiplication and one addition. A lane turns
+// its seed into an index and adds one to a 4-bit counter of the index's bin,
+// sixteen counters to 64 bits. Before a 4-bit counter can pass 15 the
+// counters are spread out into bytes, and the bytes into wider counts per
+// bin before they can pass 255. How an index finds its counter depends on
+// the target: see the halves below.
+
+// Every target Highway can build here, the lowest ones included, and the
+// AVX-512 target with the byte permutes, which it leaves out unless asked.
+#ifndef HWY_COMPILE_ALL_ATTAINABLE
+#define HWY_COMPILE_ALL_ATTAINABLE
+#endif
+#ifndef HWY_WANT_AVX3_DL
+#define HWY_WANT_AVX3_DL
+#endif
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "tarvolo/drawcountkernel.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/aligned_allocator.h>
+#include <hwy/highway.h>
+
+#include "superposition/random.h"
+#include "tarvolo/drawcount.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#ifndef TARVOLO_DRAWCOUNT_TABLES
+#define TARVOLO_DRAWCOUNT_TABLES
+namespace drawcount {
+
+// What every target looks up by index: one shifted to the index's bin, and
+// (for the byte permutes) four times the bin. Entries past the set's size
+// stay 0 and are never drawn.
+struct BinTables {
+    alignas(64) std::uint64_t oneAtBin[256];
+    alignas(64) std::uint8_t shiftOfBin[256];
+};
+
+constexpr unsigned vectorsSideBySide = 4;
+// A 4-bit counter takes this many rounds; the byte counters then take that
+// many additions of the four vectors' 4 * 15 = 60 at most.
+constexpr std::uint32_t nibbleRounds = 15;
+constexpr unsigned byteAdditions = 255 / (vectorsSideBySide * nibbleRounds);
+
+} // namespace drawcount
+#endif
+
+HWY_BEFORE_NAMESPACE();
+namespace drawcount {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+
+// With AVX-512 the whole count stays in the vector unit, in lanes of 32 bits:
+// each lane looks its index up in a table of four times the bin, 256 bytes in
+// four registers, and adds one to a 4-bit counter of that bin: two words per
+// lane hold the counters of bins 0 to 7 and 8 to 15, and a shift by four
+// times the bin (by that less 32 for the upper word) puts the one in place,
+// since a shift by 32 or more gives 0.
+using D32 = hn::ScalableTag<std::uint32_t>;
+using V32 = hn::Vec<D32>;
+using D64 = hn::Repartition<std::uint64_t, D32>;
+
+constexpr std::size_t vectorLanes = 16;
+
+// Adds the even and the odd 4-bit counters of v into byte counters.
+HWY_INLINE void spreadNibbles(V32 v, V32& even, V32& odd)
+{
+    const V32 lowNibbles = hn::Set(D32(), 0x0F0F0F0Fu);
+    even = hn::Add(even, hn::And(v, lowNibbles));
+    odd = hn::Add(odd, hn::And(hn::ShiftRight<4>(v), lowNibbles));
+}
+
+// Adds byte p of every lane of v into the counts of bin firstBin + 2p;
+// perLane holds 16 rows of one vector's lanes each.
+HWY_INLINE void spreadBytes(V32 v, unsigned firstBin, std::uint32_t* HWY_RESTRICT perLane)
+{
+    const D32 d;
+    const V32 lowByte = hn::Set(d, 0xFFu);
+    for (unsigned p = 0; p < 4; ++p) {
+        std::uint32_t* row = perLane + (firstBin + 2 * p) * vectorLanes;
+        hn::Store(hn::Add(hn::Load(d, row), hn::And(hn::ShiftRightSame(v, static_cast<int>(8 * p)), lowByte)),
+                  d, row);
+    }
+}
+
+// The upper half of seed * size in each lane: the products of the even and
+// of the odd lanes are formed apart and their upper words put together.
+HWY_INLINE V32 indexOf(V32 seed, V32 size)
+{
+    const D32 d;
+    const D64 d64;
+    const auto even = hn::MulEven(seed, size);
+    const auto odd = hn::MulEven(hn::BitCast(d, hn::ShiftRight<32>(hn::BitCast(d64, seed))), size);
+    return hn::OddEven(hn::BitCast(d, odd), hn::BitCast(d, hn::ShiftRight<32>(even)));
+}
+
+struct ByteTables {
+    __m512i t0, t1, t2, t3;
+};
+
+// Four times the bin of each lane's index, below 64.
+#if HWY_TARGET <= HWY_AVX3_DL
+// VBMI permutes bytes: two permutes look up the lowest byte of each lane, bit
+// 7 of the index choosing the pair of tables.
+HWY_INLINE V32 shiftOf(V32 index, const ByteTables& t)
+{
+    const __mmask64 lowestBytes = 0x1111111111111111ULL;
+    const __mmask64 upper = _mm512_mask_test_epi8_mask(lowestBytes, index.raw, _mm512_set1_epi32(0x80));
+    const __mmask64 lower = _kandn_mask64(upper, lowestBytes);
+    return V32{_mm512_or_si512(_mm512_maskz_permutex2var_epi8(lower, t.t0, index.raw, t.t1),
+                               _mm512_maskz_permutex2var_epi8(upper, t.t2, index.raw, t.t3))};
+}
+#else
+// Without VBMI the permutes take 32-bit words: two look up the word that
+// holds the index's byte, one from each pair of tables, bit 7 of the index
+// chooses between them, and a shift by the byte's place brings it down.
+HWY_INLINE V32 shiftOf(V32 index, const ByteTables& t)
+{
+    const __m512i word = _mm512_srli_epi32(index.raw, 2);
+    const __mmask16 upper = _mm512_test_epi32_mask(index.raw, _mm512_set1_epi32(0x80));
+    const __m512i words = _mm512_mask_blend_epi32(upper, _mm512_permutex2var_epi32(t.t0, word, t.t1),
+                                                  _mm512_permutex2var_epi32(t.t2, word, t.t3));
+    const __m512i place = _mm512_slli_epi32(_mm512_and_si512(index.raw, _mm512_set1_epi32(3)), 3);
+    return V32{_mm512_and_si512(_mm512_srlv_epi32(words, place), _mm512_set1_epi32(0xFF))};
+}
+#endif
+
+HWY_INLINE void drawOnce(const ByteTables& t, V32 size, V32 multiplier, V32 increment, V32& seed, V32& low,
+                         V32& high)
+{
+    const __m512i one = _mm512_set1_epi32(1);
+    const V32 shift = shiftOf(indexOf(seed, size), t);
+    seed = hn::Add(hn::Mul(seed, multiplier), increment);
+    low = hn::Add(low, V32{_mm512_sllv_epi32(one, shift.raw)});
+    high = hn::Add(high, V32{_mm512_sllv_epi32(one, _mm512_sub_epi32(shift.raw, _mm512_set1_epi32(32)))});
+}
+
+void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+                 std::uint32_t blocks, std::uint64_t* counts)
+{
+    const D32 d;
+    constexpr std::size_t n = vectorLanes;
+    const std::uint8_t* shiftOfBin = tables->shiftOfBin;
+    const ByteTables t{_mm512_load_si512(shiftOfBin), _mm512_load_si512(shiftOfBin + 64),
+                       _mm512_load_si512(shiftOfBin + 128), _mm512_load_si512(shiftOfBin + 192)};
+    const GeneratorStep jump = GeneratorStep{}.times(vectorsSideBySide * n);
+    const V32 size = hn::Set(d, setSize);
+    const V32 multiplier = hn::Set(d, jump.multiplier);
+    const V32 increment = hn::Set(d, jump.increment);
+    V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + n);
+    V32 s2 = hn::LoadU(d, firstSeeds + 2 * n), s3 = hn::LoadU(d, firstSeeds + 3 * n);
+
+    // At most draws / 16 < 2^28 per lane and bin: 32 bits hold it.
+    alignas(64) std::uint32_t perLane[16 * n] = {};
+    std::uint32_t left = blocks;
+    while (left != 0) {
+        V32 evenLow = hn::Zero(d), oddLow = evenLow, evenHigh = evenLow, oddHigh = evenLow;
+        for (unsigned a = 0; a < byteAdditions && left != 0; ++a) {
+            const std::uint32_t rounds = std::min(left, nibbleRounds);
+            left -= rounds;
+            V32 l0 = hn::Zero(d), l1 = l0, l2 = l0, l3 = l0, h0 = l0, h1 = l0, h2 = l0, h3 = l0;
+            for (std::uint32_t r = 0; r < rounds; ++r) {
+                drawOnce(t, size, multiplier, increment, s0, l0, h0);
+                drawOnce(t, size, multiplier, increment, s1, l1, h1);
+                drawOnce(t, size, multiplier, increment, s2, l2, h2);
+                drawOnce(t, size, multiplier, increment, s3, l3, h3);
+            }
+            for (V32 low : {l0, l1, l2, l3})
+                spreadNibbles(low, evenLow, oddLow);
+            for (V32 high : {h0, h1, h2, h3})
+                spreadNibbles(high, evenHigh, oddHigh);
+        }
+        spreadBytes(evenLow, 0, perLane);
+        spreadBytes(oddLow, 1, perLane);
+        spreadBytes(evenHigh, 8, perLane);
+        spreadBytes(oddHigh, 9, perLane);
+    }
+    for (unsigned bin = 0; bin < 16; ++bin)
+        for (std::size_t i = 0; i < n; ++i)
+            counts[bin] += perLane[bin * n + i];
+}
+
+std::uint32_t LanesSideBySide()
+{
+    return static_cast<std::uint32_t>(vectorsSideBySide * vectorLanes);
+}
+
+#else
+
+// Elsewhere a lane finds its counter by a single load from the table of ones
+// shifted to their bins, 1 << (4 * bin), added into a 64-bit word of sixteen
+// 4-bit counters, 15 draws at most to a word. (A gather would do the same in
+// the vector unit, but it is slower than single loads even where the
+// processor has one.)
+
+// Words of 4-bit counters, spread into bytes after each word and into counts
+// per bin after 17 words: 17 * 15 = 255.
+struct WordCounts {
+    std::uint64_t* counts;
+    std::uint64_t even = 0, odd = 0;
+    unsigned words = 0;
+
+    HWY_INLINE void add(std::uint64_t word)
+    {
+        constexpr std::uint64_t lowNibbles = 0x0F0F0F0F0F0F0F0FULL;
+        even += word & lowNibbles;
+        odd += (word >> 4) & lowNibbles;
+        if (++words == 255 / nibbleRounds)
+            flush();
+    }
+
+    void flush()
+    {
+        for (unsigned p = 0; p < 8; ++p) {
+            counts[2 * p] += (even >> (8 * p)) & 0xFF;
+            counts[2 * p + 1] += (odd >> (8 * p)) & 0xFF;
+        }
+        even = odd = 0;
+        words = 0;
+    }
+};
+
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
+
+// Without a vector unit the lanes are plain 32-bit numbers, eight of them
+// side by side.
+constexpr std::uint32_t fallbackLanes = 8;
+
+void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+                 std::uint32_t blocks, std::uint64_t* counts)
+{
+    const GeneratorStep jump = GeneratorStep{}.times(fallbackLanes);
+    const std::uint64_t* HWY_RESTRICT oneAtBin = tables->oneAtBin;
+    std::uint32_t seed[fallbackLanes];
+    std::copy(firstSeeds, firstSeeds + fallbackLanes, seed);
+
+    WordCounts wordCounts{counts};
+    std::uint32_t left = blocks;
+    while (left != 0) {
+        const std::uint32_t rounds = std::min(left, nibbleRounds);
+        left -= rounds;
+        std::uint64_t word[fallbackLanes] = {};
+        for (std::uint32_t r = 0; r < rounds; ++r) {
+#pragma GCC unroll 8
+            for (std::uint32_t j = 0; j < fallbackLanes; ++j) {
+                word[j] += oneAtBin[indexForSeed(seed[j], setSize)];
+                seed[j] = jump(seed[j]);
+            }
+        }
+        for (std::uint64_t w : word)
+            wordCounts.add(w);
+    }
+    wordCounts.flush();
+}
+
+std::uint32_t LanesSideBySide()
+{
+    return fallbackLanes;
+}
+
+#else
+
+// The vector unit only draws: in lanes of 64 bits, of which the lower half
+// holds the seed (the even 32-bit multiplication reads nothing else), it
+// writes up to 15 rounds of indexes into a buffer, and four words count
+// them.
+using D64 = hn::ScalableTag<std::uint64_t>;
+using V64 = hn::Vec<D64>;
+
+// Counts n indexes (a multiple of 4), 15 to each of four words at a time.
+HWY_INLINE void countIndexes(const std::uint64_t* HWY_RESTRICT index, std::size_t n,
+                             const std::uint64_t* HWY_RESTRICT oneAtBin, WordCounts& wordCounts)
+{
+    constexpr std::size_t group = 4 * nibbleRounds;
+    for (std::size_t first = 0; first < n; first += group) {
+        const std::size_t end = std::min(n, first + group);
+        std::uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
+        for (std::size_t i = first; i < end; i += 4) {
+            w0 += oneAtBin[index[i]];
+            w1 += oneAtBin[index[i + 1]];
+            w2 += oneAtBin[index[i + 2]];
+            w3 += oneAtBin[index[i + 3]];
+        }
+        for (std::uint64_t w : {w0, w1, w2, w3})
+            wordCounts.add(w);
+    }
+}
+
+void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+                 std::uint32_t blocks, std::uint64_t* counts)
+{
+    const D64 d;
+    const hn::Repartition<std::uint32_t, D64> d32;
+    const std::size_t n = hn::Lanes(d);
+    const std::size_t lanes = vectorsSideBySide * n;
+    const GeneratorStep jump = GeneratorStep{}.times(lanes);
+    const auto size = hn::BitCast(d32, hn::Set(d, setSize));
+    const auto multiplier = hn::BitCast(d32, hn::Set(d, jump.multiplier));
+    const V64 increment = hn::Set(d, jump.increment);
+
+    auto buffer = hwy::AllocateAligned<std::uint64_t>(nibbleRounds * lanes);
+    std::uint64_t* HWY_RESTRICT index = buffer.get();
+    std::copy(firstSeeds, firstSeeds + lanes, index);
+    V64 s0 = hn::Load(d, index), s1 = hn::Load(d, index + n), s2 = hn::Load(d, index + 2 * n),
+        s3 = hn::Load(d, index + 3 * n);
+
+    WordCounts wordCounts{counts};
+    std::uint32_t left = blocks;
+    while (left != 0) {
+        const std::uint32_t rounds = std::min(left, nibbleRounds);
+        left -= rounds;
+        for (std::uint32_t r = 0; r < rounds; ++r) {
+            std::uint64_t* row = index + r * lanes;
+            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s0), size)), d, row);
+            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s1), size)), d, row + n);
+            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s2), size)), d, row + 2 * n);
+            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s3), size)), d, row + 3 * n);
+            s0 = hn::Add(hn::MulEven(hn::BitCast(d32, s0), multiplier), increment);
+            s1 = hn::Add(hn::MulEven(hn::BitCast(d32, s1), multiplier), increment);
+            s2 = hn::Add(hn::MulEven(hn::BitCast(d32, s2), multiplier), increment);
+            s3 = hn::Add(hn::MulEven(hn::BitCast(d32, s3), multiplier), increment);
+        }
+        countIndexes(index, rounds * lanes, tables->oneAtBin, wordCounts);
+    }
+    wordCounts.flush();
+}
+
+std::uint32_t LanesSideBySide()
+{
+    return static_cast<std::uint32_t>(vectorsSideBySide * hn::Lanes(D64()));
+}
+
+#endif
+#endif
+
+// The target this code was built for, to check the dispatch.
+std::int64_t BuiltTarget()
+{
+    return HWY_TARGET;
+}
+
+} // namespace HWY_NAMESPACE
+} // namespace drawcount
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace drawcount {
+
+HWY_EXPORT(CountBlocks);
+HWY_EXPORT(LanesSideBySide);
+HWY_EXPORT(BuiltTarget);
+
+} // namespace drawcount
+
+std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<const std::uint8_t> binOfIndex,
+                                               std::uint32_t draws)
+{
+    const GeneratorStep step;
+    const auto size = static_cast<std::uint32_t>(binOfIndex.size());
+    std::array<std::uint64_t, 16> counts{};
+
+    const std::uint32_t lanes = HWY_DYNAMIC_DISPATCH(drawcount::LanesSideBySide)();
+    const std::uint32_t blocks = draws / lanes;
+    if (blocks != 0) {
+        drawcount::BinTables tables{};
+        for (std::uint32_t i = 0; i < size; ++i) {
+            tables.oneAtBin[i] = std::uint64_t{1} << (4 * binOfIndex[i]);
+            tables.shiftOfBin[i] = static_cast<std::uint8_t>(4 * binOfIndex[i]);
+        }
+        std::vector<std::uint32_t> firstSeeds(lanes);
+        std::uint32_t next = seed;
+        for (std::uint32_t& s : firstSeeds)
+            s = next = step(next);
+        HWY_DYNAMIC_DISPATCH(drawcount::CountBlocks)(&tables, size, firstSeeds.data(), blocks, counts.data());
+    }
+
+    // The draws that do not fill a whole round of all lanes, one at a time.
+    std::uint32_t rest = step.times(std::uint64_t{blocks} * lanes)(seed);
+    for (std::uint32_t i = blocks * lanes; i < draws; ++i) {
+        rest = step(rest);
+        ++counts[binOfIndex[indexForSeed(rest, size)]];
+    }
+    seed = rest;
+    return counts;
+}
+
+std::vector<std::int64_t> drawCountTargets()
+{
+    std::vector<std::int64_t> targets;
+    for (std::int64_t left = hwy::SupportedTargets() & HWY_TARGETS; left != 0; left &= left - 1)
+        targets.push_back(left & -left);
+    return targets;
+}
+
+std::int64_t drawCountTargetInUse()
+{
+    return HWY_DYNAMIC_DISPATCH(drawcount::BuiltTarget)();
+}
+
+#endif // HWY_ONCE
