@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "tests/superposition/support.h"
 
 // The fuzz targets report a broken rule by aborting: libFuzzer then keeps the
 // input as a crash, and the corpus replay in the test suite fails.
@@ -46,7 +47,7 @@ inline std::string shown(std::string_view text)
 // cut off there.
 inline std::string notAnIntegerAsShown(const std::string& token)
 {
-    const std::string message = "'" + token + "' ist kein g\xc3\xbcltiger Integerwert";
+    const std::string message = notAnInteger(token);
     return message.substr(0, message.find('\0'));
 }
 

@@ -1,9 +1,7 @@
 // Runs a sequence of value-set operations, read from the input, on two sets
-// and on a model of each that follows the operations' rules word for word: a
-// plain list, add appending unless a unique set holds the value already, the
-// uniqueness pass feeding the entries back through add, sums formed pair by
-// pair into a temporary set, a stable sort. After every operation each set
-// must hold exactly its model's entries, in the same order, with the same flag.
+// and on a reference set for each, which follows the operations' rules word
+// for word. After every operation each set must hold exactly its model's
+// entries, in the same order, with the same flag.
 
 #include <algorithm>
 #include <cstdint>
@@ -16,80 +14,10 @@
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
 #include "tests/fuzz/fuzzcheck.h"
+#include "tests/superposition/referenceset.h"
 #include "core/errors.h"
 
 namespace {
-
-struct Model {
-    PosArray values;
-    bool unique = true;
-
-    // A unique set scans for the value; the hash set only answers the same
-    // question sooner.
-    std::unordered_set<std::int32_t> held;
-
-    void add(std::int32_t value)
-    {
-        if (unique && !held.insert(value).second)
-            return;
-        values.push_back(value);
-    }
-    void clear()
-    {
-        values.clear();
-        held.clear();
-    }
-    void setEindeutig(bool on)
-    {
-        unique = on;
-        if (!on)
-            return;
-        const PosArray copy = values;
-        clear();
-        for (std::int32_t value : copy)
-            add(value);
-    }
-    void addAll(const Model& other)
-    {
-        const PosArray copy = other.values;
-        for (std::int32_t value : copy)
-            add(value);
-    }
-    void plus(const Model& other)
-    {
-        if (values.empty() || other.values.empty())
-            return;
-        Model sums;
-        sums.setEindeutig(unique);
-        for (std::int32_t a : values)
-            for (std::int32_t b : other.values)
-                sums.add(static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
-                                                   static_cast<std::uint32_t>(b)));
-        values = std::move(sums.values);
-        held = std::move(sums.held);
-    }
-    // addValues; the bad token that stopped it, if one did.
-    std::optional<std::string> addValues(const std::string& text)
-    {
-        for (const std::string& token : splitTokens(text)) {
-            std::int32_t value = 0;
-            if (!tryReadInt32(token, value))
-                return token;
-            add(value);
-        }
-        return std::nullopt;
-    }
-    std::optional<std::string> plusValues(const std::string& text)
-    {
-        Model read;
-        read.setEindeutig(unique);
-        const std::optional<std::string> bad = read.addValues(text);
-        if (!bad)
-            plus(read);
-        return bad;
-    }
-    void sort() { std::stable_sort(values.begin(), values.end()); }
-};
 
 // Reads the operation list from the input, front to back.
 class Reader {
@@ -126,7 +54,7 @@ private:
 // Larger results make a run slow without reaching new code.
 constexpr std::size_t largestResult = 1 << 14;
 
-void checkSame(const TSuperPosition& set, const Model& model, int step)
+void checkSame(const TSuperPosition& set, const ReferenceSet& model, int step)
 {
     const std::string where = "after operation " + std::to_string(step);
     FUZZ_CHECK(set.eindeutig() == model.unique, where + ": flag");
@@ -140,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     TComponent owner(nullptr);
     TSuperPosition* sets[2] = {new TSuperPosition(&owner), new TSuperPosition(&owner)};
-    Model models[2];
+    ReferenceSet models[2];
     Reader in(data, size);
 
     for (int step = 0; !in.done(); ++step) {
@@ -148,14 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int i = code & 1;
         const int j = (code >> 1) & 1; // the other operand, possibly the same set
         TSuperPosition& set = *sets[i];
-        Model& model = models[i];
+        ReferenceSet& model = models[i];
         switch ((code >> 2) % 10) {
         case 0:
         case 1: {
             const std::int32_t value = in.value();
-            FUZZ_CHECK(set.contains(value) == (std::find(model.values.begin(), model.values.end(),
-                                                         value) != model.values.end()),
-                       "contains " + std::to_string(value));
+            FUZZ_CHECK(set.contains(value) == model.contains(value), "contains " + std::to_string(value));
             if (model.values.size() < largestResult) {
                 set.add(value);
                 model.add(value);
@@ -171,13 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3:
             if (model.values.size() + models[j].values.size() <= largestResult) {
                 set.addAll(*sets[j]);
-                model.addAll(models[j]);
+                model.addAll(models[j].values);
             }
             break;
         case 4:
             if (model.values.size() * models[j].values.size() <= largestResult) {
                 set.plus(*sets[j]);
-                model.plus(models[j]);
+                model.plus(models[j].values);
             }
             break;
         case 5: {

@@ -6,37 +6,19 @@
 #include <QTest>
 
 #include "pemrick/superq.h"
-#include "superposition/sizelimit.h"
+#include "tests/namedrows.h"
+#include "tests/superposition/support.h"
+#include "tests/toolkit/support/captionfit.h"
+#include "tests/toolkit/support/windowtest.h"
 #include "toolkit/applicationtitle.h"
-#include "toolkit/captionfit.h"
 #include "toolkit/fonts.h"
-#include "windowtest.h"
 
 namespace {
 
 // The editor's window as the program shows it, driven by mouse and keyboard.
-class EditorWindow : public ::testing::Test {
+class EditorWindow : public ShownWindowTest<TForm1> {
 protected:
-    void SetUp() override
-    {
-        form = &owner.createForm();
-        ASSERT_TRUE(showAndActivate(form->widget()));
-    }
-
-    struct Owner : TComponent {
-        Owner() : TComponent(nullptr) {}
-        TForm1& createForm() { return *new TForm1(this); }
-    } owner;
-    TForm1* form = nullptr;
-
-    void type(const std::string& text)
-    {
-        QTest::mouseClick(form->Edit1->widget(), Qt::LeftButton);
-        QTest::keyClick(form->Edit1->widget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(form->Edit1->widget(), Qt::Key_Delete);
-        QTest::keyClicks(form->Edit1->widget(), QString::fromStdString(text));
-    }
-    void click(TControl* control) { QTest::mouseClick(control->widget(), Qt::LeftButton); }
+    void type(const std::string& text) { typeInto(form->Edit1, text); }
     std::string count() const { return form->Edit3->text(); }
     std::string contents() const { return form->Edit2->text(); }
     bool checked() const { return form->CheckBox1->checked(); }
@@ -88,6 +70,7 @@ TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
     };
     int row = 0;
     for (const Step& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(row) + ", typed [" + s.input + "]");
         switch (s.action) {
         case Do::Add: type(s.input); click(form->Button1); break;
         case Do::Plus: type(s.input); click(form->Button4); break;
@@ -96,56 +79,60 @@ TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
         case Do::Check: click(form->CheckBox1); break;
         case Do::SpaceOnCheck: QTest::keyClick(form->CheckBox1->widget(), Qt::Key_Space); break;
         }
-        EXPECT_EQ(count(), s.count) << "row " << row;
-        EXPECT_EQ(contents(), s.contents) << "row " << row;
-        EXPECT_EQ(checked(), s.unique) << "row " << row;
-        EXPECT_EQ(form->SuperPosition1->eindeutig(), s.unique) << "row " << row;
-        EXPECT_EQ(form->Edit1->text(), "") << "row " << row;
+        EXPECT_EQ(count(), s.count);
+        EXPECT_EQ(contents(), s.contents);
+        EXPECT_EQ(checked(), s.unique);
+        EXPECT_EQ(form->SuperPosition1->eindeutig(), s.unique);
+        EXPECT_EQ(form->Edit1->text(), "");
         ++row;
     }
 }
 
-TEST_F(EditorWindow, ABadTokenShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
+struct BadTokenCase : NamedRow {
+    TButton* TForm1Design::*button;
+    std::string input;
+    std::string message;
+    std::string sortedAfterwards; // the set as it really is
+};
+
+class EditorWindowBadToken : public EditorWindow, public ::testing::WithParamInterface<BadTokenCase> {};
+
+TEST_P(EditorWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
 {
-    struct Case {
-        TButton* TForm1Design::*button;
-        std::string input;
-        std::string message;
-        std::string sortedAfterwards; // the set as it really is
-    };
-    const std::vector<Case> cases = {
-        {&TForm1::Button1, "1 2 x", "'x' ist kein gültiger Integerwert.", "1 1 2 2 3 4 5 6"},
-        {&TForm1::Button4, "1 x", "'x' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
-        {&TForm1::Button1, "\"\"", "'' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
-        {&TForm1::Button4, "7 2147483648", "'2147483648' ist kein gültiger Integerwert.",
-         "1 2 3 4 5 6"},
-        // Typed markup is shown as typed, never drawn.
-        {&TForm1::Button1, "<b>7</b>", "'<b>7</b>' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
-        {&TForm1::Button1, "1 <hr>", "'<hr>' ist kein gültiger Integerwert.", "1 1 2 3 4 5 6"},
-        {&TForm1::Button4, "&lt;3", "'&lt;3' ist kein gültiger Integerwert.", "1 2 3 4 5 6"},
-    };
-    for (const Case& c : cases) {
-        click(form->Button2);
-        type("1 2 3 4 5 6");
-        click(form->Button1);
-        type(c.input);
-        auto box = runExpectingOneBox([&] { click(form->*c.button); });
-        ASSERT_TRUE(box) << c.input;
-        EXPECT_EQ(box->text, c.message);
-        EXPECT_EQ(box->textFormat, Qt::PlainText) << c.input;
-        EXPECT_EQ(box->caption, applicationTitle());
-        EXPECT_EQ(box->caption, "pemrick_tests");
-        EXPECT_EQ(box->icon, QMessageBox::Critical);
-        EXPECT_EQ(box->modality, Qt::ApplicationModal);
-        EXPECT_EQ(box->buttonCount, 1);
-        EXPECT_EQ(count(), "6") << c.input;
-        EXPECT_EQ(contents(), "1 2 3 4 5 6") << c.input;
-        EXPECT_EQ(form->Edit1->text(), c.input);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form->widget(); }));
-        click(form->Button3);
-        EXPECT_EQ(contents(), c.sortedAfterwards) << c.input;
-    }
+    const BadTokenCase& c = GetParam();
+    click(form->Button2);
+    type("1 2 3 4 5 6");
+    click(form->Button1);
+    type(c.input);
+    auto box = runExpectingOneBox([&] { click(form->*c.button); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, c.message);
+    EXPECT_EQ(box->textFormat, Qt::PlainText);
+    EXPECT_EQ(box->caption, applicationTitle());
+    EXPECT_EQ(box->caption, "pemrick_tests");
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_EQ(box->modality, Qt::ApplicationModal);
+    EXPECT_EQ(box->buttonCount, 1);
+    EXPECT_EQ(count(), "6");
+    EXPECT_EQ(contents(), "1 2 3 4 5 6");
+    EXPECT_EQ(form->Edit1->text(), c.input);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form->widget(); }));
+    click(form->Button3);
+    EXPECT_EQ(contents(), c.sortedAfterwards);
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, EditorWindowBadToken, ::testing::Values(
+    BadTokenCase{"add stops at a word", &TForm1::Button1, "1 2 x", notAnInteger("x") + ".", "1 1 2 2 3 4 5 6"},
+    BadTokenCase{"plus with a word", &TForm1::Button4, "1 x", notAnInteger("x") + ".", "1 2 3 4 5 6"},
+    BadTokenCase{"add empty quotes", &TForm1::Button1, "\"\"", notAnInteger("") + ".", "1 2 3 4 5 6"},
+    BadTokenCase{"plus past largest", &TForm1::Button4, "7 2147483648", notAnInteger("2147483648") + ".",
+                 "1 2 3 4 5 6"},
+    // Typed markup is shown as typed, never drawn.
+    BadTokenCase{"add markup", &TForm1::Button1, "<b>7</b>", notAnInteger("<b>7</b>") + ".", "1 2 3 4 5 6"},
+    BadTokenCase{"add a tag after a value", &TForm1::Button1, "1 <hr>", notAnInteger("<hr>") + ".",
+                 "1 1 2 3 4 5 6"},
+    BadTokenCase{"plus an entity", &TForm1::Button4, "&lt;3", notAnInteger("&lt;3") + ".", "1 2 3 4 5 6"}),
+    RowName());
 
 TEST_F(EditorWindow, UncheckingNeverBringsRemovedValuesBack)
 {
@@ -159,13 +146,14 @@ TEST_F(EditorWindow, UncheckingNeverBringsRemovedValuesBack)
 
 TEST_F(EditorWindow, APlusBeyondTheSizeLimitShowsAnErrorAndChangesNothing)
 {
-    const std::int64_t saved = maxEntries;
-    maxEntries = 20;
-    type("1 2 3 4");
-    auto box = runExpectingOneBox([&] { click(form->Button4); });
-    maxEntries = saved;
+    std::optional<SeenBox> box;
+    {
+        const LoweredLimit limit(20);
+        type("1 2 3 4");
+        box = runExpectingOneBox([&] { click(form->Button4); });
+    }
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->text, "Die Wertemenge kann höchstens 2147483647 Werte aufnehmen.");
+    EXPECT_EQ(box->text, tooMany + ".");
     EXPECT_EQ(form->SuperPosition1->valuesAsString(), "1 2 3 4 5 6");
     EXPECT_EQ(contents(), "1 2 3 4 5 6");
 }
@@ -205,8 +193,11 @@ TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
     for (const Case& c : std::vector<Case>{{&TForm1::Edit3, "Anzahl"},
                                           {&TForm1::Edit2, "Inhalt"},
                                           {&TForm1::Edit1, "Eingabefeld"}}) {
+        SCOPED_TRACE(c.name.toStdString());
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface((form->*c.field)->widget());
-        ASSERT_TRUE(a);
+        EXPECT_TRUE(a);
+        if (!a)
+            continue;
         EXPECT_EQ(a->text(QAccessible::Name), c.name);
         EXPECT_EQ(a->role(), QAccessible::EditableText);
     }
@@ -246,13 +237,10 @@ TEST_F(EditorWindow, EveryCaptionFitsItsControl)
     for (const Stated& s : std::vector<Stated>{{&TForm1::Label1, {40, 32, 32, 13}},
                                               {&TForm1::Label2, {48, 64, 26, 13}},
                                               {&TForm1::Label3, {32, 104, 56, 13}}}) {
+        SCOPED_TRACE((form->*s.label)->caption());
         TLabel* label = form->*s.label;
-        const QFontMetrics metrics = label->widget()->fontMetrics();
-        const QSize needed(metrics.horizontalAdvance(QString::fromStdString(label->caption())),
-                           metrics.height());
-        EXPECT_EQ(label->widget()->geometry(), QRect(s.rect.topLeft(), s.rect.size().expandedTo(needed)))
-            << label->caption();
-        EXPECT_LE(label->width() - s.rect.width(), 1) << label->caption();
+        EXPECT_EQ(label->widget()->geometry(), labelGeometry(*label, s.rect));
+        EXPECT_LE(label->width() - s.rect.width(), 1);
     }
 }
 

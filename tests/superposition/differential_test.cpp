@@ -2,98 +2,27 @@
 
 #include <random>
 
-#include "errorof.h"
+#include "core/errors.h"
 #include "superposition/random.h"
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
-#include "core/errors.h"
+#include "tests/superposition/referenceset.h"
+#include "tests/superposition/support.h"
 
-// Runs long random sequences of operations on a value set and on a small
-// reference model that does everything the slow, obvious way: a linear scan
-// for every add, bubble sort, a nested loop of adds for the sums. The set
-// must hold the same entries in the same order as the model after every step.
+// Runs long random sequences of operations on a value set and on the
+// reference set, which does everything the plain way. The set must hold the
+// same entries in the same order as the model after every step.
 
 namespace {
 
 using Values = std::vector<std::int32_t>;
 
-struct Model {
-    Values v;
-    bool unique = true;
-
-    bool contains(std::int32_t x) const
-    {
-        for (std::int32_t e : v)
-            if (e == x)
-                return true;
-        return false;
-    }
-    void add(std::int32_t x)
-    {
-        if (unique && contains(x))
-            return;
-        v.push_back(x);
-    }
-    void setEindeutig(bool on)
-    {
-        unique = on;
-        if (!on)
-            return;
-        const Values old = v;
-        v.clear();
-        for (std::int32_t x : old)
-            add(x);
-    }
-    void addValues(const std::string& text)
-    {
-        for (const std::string& token : splitTokens(text))
-            add(readInt32(token));
-    }
-    void addAll(const Values& other)
-    {
-        const Values start = other;
-        for (std::int32_t x : start)
-            add(x);
-    }
-    void plus(const Values& other)
-    {
-        if (v.empty() || other.empty())
-            return;
-        Model sums;
-        sums.setEindeutig(unique);
-        for (std::int32_t x : v)
-            for (std::int32_t y : other)
-                sums.add(static_cast<std::int32_t>(static_cast<std::uint32_t>(x) +
-                                                   static_cast<std::uint32_t>(y)));
-        v = sums.v;
-    }
-    void plusValues(const std::string& text)
-    {
-        Model read;
-        read.setEindeutig(unique);
-        read.addValues(text);
-        plus(read.v);
-    }
-    void sort()
-    {
-        bool clean = false;
-        while (!clean) {
-            clean = true;
-            for (std::size_t i = 0; i + 1 < v.size(); ++i)
-                if (v[i] > v[i + 1]) {
-                    std::swap(v[i], v[i + 1]);
-                    clean = false;
-                }
-        }
-    }
-    std::string text() const
-    {
-        std::string t;
-        for (std::size_t i = 0; i < v.size(); ++i)
-            t += (i ? " " : "") + std::to_string(v[i]);
-        return t;
-    }
-};
+// What the reference set's reading reports: the conversion error's message
+// for the token it stopped at, or "".
+std::string messageFor(const std::optional<std::string>& badToken)
+{
+    return badToken ? notAnInteger(*badToken) : "";
+}
 
 // Draws values, texts and operations for one sequence.
 class Scenario {
@@ -145,135 +74,139 @@ private:
     unsigned style_;
 };
 
-void expectSame(const TSuperPosition& set, const Model& model, const std::string& step)
-{
-    ASSERT_EQ(set.values(), model.v) << step;
-    ASSERT_EQ(set.eindeutig(), model.unique) << step;
-    ASSERT_EQ(set.count(), static_cast<std::int32_t>(model.v.size())) << step;
-}
-
 // Keeps the sums small enough for the reference model's quadratic loops.
 constexpr std::size_t maxPairs = 5000;
 
+// One sequence of operations; it stops at the first step where the set and
+// the model part, since every later step would only repeat the difference.
+void runSequence(unsigned seed)
+{
+    Scenario s(seed);
+    TSuperPosition set(nullptr);
+    TSuperPosition other(nullptr);
+    ReferenceSet model;
+    ReferenceSet otherModel;
+    for (int stepNo = 0; stepNo < 40; ++stepNo) {
+        const std::uint32_t op = s.below(13);
+        std::string step = "step " + std::to_string(stepNo) + " op " + std::to_string(op);
+        std::string expected;
+        std::string got;
+        switch (op) {
+        case 0: { // a run of adds, sometimes long enough to grow the index
+            const Values v = s.values(s.below(8) == 0 ? 3000 : s.below(20));
+            for (std::int32_t x : v) {
+                set.add(x);
+                model.add(x);
+            }
+            break;
+        }
+        case 1: {
+            const bool on = s.below(2);
+            set.setEindeutig(on);
+            model.setEindeutig(on);
+            break;
+        }
+        case 2: {
+            const std::string t = s.text(s.below(30));
+            got = errorOf([&] { set.addValues(t); });
+            expected = messageFor(model.addValues(t));
+            step += " text [" + t + "]";
+            break;
+        }
+        case 3: {
+            const std::string t = s.text(s.below(12));
+            got = errorOf([&] { set.setValuesAsString(t); });
+            model.clear();
+            expected = messageFor(model.addValues(t));
+            break;
+        }
+        case 4: { // the other set gets fresh entries and its own flag
+            const bool on = s.below(2);
+            other.setEindeutig(on);
+            otherModel.setEindeutig(on);
+            other.clear();
+            otherModel.clear();
+            for (std::int32_t x : s.values(s.below(60))) {
+                other.add(x);
+                otherModel.add(x);
+            }
+            break;
+        }
+        case 5:
+            if (model.values.size() * otherModel.values.size() <= maxPairs) {
+                set.plus(other);
+                model.plus(otherModel.values);
+            }
+            break;
+        case 6:
+            if (model.values.size() * model.values.size() <= maxPairs) {
+                set.plus(set);
+                model.plus(model.values);
+            }
+            break;
+        case 7: {
+            const std::string t = s.text(s.below(40));
+            if (model.values.size() * 40 <= maxPairs) {
+                got = errorOf([&] { set.plusValues(t); });
+                expected = messageFor(model.plusValues(t));
+            }
+            break;
+        }
+        case 8:
+            set.addAll(other);
+            model.addAll(otherModel.values);
+            break;
+        case 9:
+            if (model.values.size() < 5000) {
+                set.addAll(set);
+                model.addAll(model.values);
+            }
+            break;
+        case 10:
+            set.sort();
+            model.sort();
+            break;
+        case 11: {
+            if (model.values.empty())
+                break;
+            const std::uint32_t before = randomSeed();
+            const std::uint32_t next = before * 134775813u + 1u;
+            const auto index = static_cast<std::size_t>(
+                (static_cast<std::uint64_t>(next) * model.values.size()) >> 32);
+            ASSERT_EQ(set.randomValue(), model.values[index]) << step;
+            ASSERT_EQ(randomSeed(), next) << step;
+            break;
+        }
+        default:
+            if (s.below(3) == 0) {
+                set.clear();
+                model.clear();
+            }
+            ASSERT_EQ(set.valuesAsString(), model.text()) << step;
+            break;
+        }
+        ASSERT_EQ(got, expected) << step;
+        ASSERT_EQ(set.values(), model.values) << step;
+        ASSERT_EQ(set.eindeutig(), model.unique) << step;
+        ASSERT_EQ(set.count(), static_cast<std::int32_t>(model.values.size())) << step;
+        for (int probe = 0; probe < 8; ++probe) {
+            const std::int32_t x = s.value();
+            ASSERT_EQ(set.contains(x), model.contains(x)) << step << " contains " << x;
+        }
+        // Keeps the sequences from outgrowing the reference model.
+        if (model.values.size() > 20000) {
+            set.clear();
+            model.clear();
+        }
+    }
+}
+
+// Every sequence runs, so that one run names every seed that fails.
 TEST(Differential, FastSetMatchesTheReferenceModel)
 {
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        Scenario s(seed);
-        TSuperPosition set(nullptr);
-        TSuperPosition other(nullptr);
-        Model model;
-        Model otherModel;
-        for (int stepNo = 0; stepNo < 40; ++stepNo) {
-            const std::uint32_t op = s.below(13);
-            std::string step = "seed " + std::to_string(seed) + " step " + std::to_string(stepNo) +
-                               " op " + std::to_string(op);
-            std::string expected;
-            std::string got;
-            switch (op) {
-            case 0: { // a run of adds, sometimes long enough to grow the index
-                const Values v = s.values(s.below(8) == 0 ? 3000 : s.below(20));
-                for (std::int32_t x : v) {
-                    set.add(x);
-                    model.add(x);
-                }
-                break;
-            }
-            case 1: {
-                const bool on = s.below(2);
-                set.setEindeutig(on);
-                model.setEindeutig(on);
-                break;
-            }
-            case 2: {
-                const std::string t = s.text(s.below(30));
-                got = errorOf([&] { set.addValues(t); });
-                expected = errorOf([&] { model.addValues(t); });
-                step += " text [" + t + "]";
-                break;
-            }
-            case 3: {
-                const std::string t = s.text(s.below(12));
-                got = errorOf([&] { set.setValuesAsString(t); });
-                expected = errorOf([&] { model.v.clear(); model.addValues(t); });
-                break;
-            }
-            case 4: { // the other set gets fresh entries and its own flag
-                const bool on = s.below(2);
-                other.setEindeutig(on);
-                otherModel.setEindeutig(on);
-                other.clear();
-                otherModel.v.clear();
-                for (std::int32_t x : s.values(s.below(60))) {
-                    other.add(x);
-                    otherModel.add(x);
-                }
-                break;
-            }
-            case 5:
-                if (model.v.size() * otherModel.v.size() <= maxPairs) {
-                    set.plus(other);
-                    model.plus(otherModel.v);
-                }
-                break;
-            case 6:
-                if (model.v.size() * model.v.size() <= maxPairs) {
-                    set.plus(set);
-                    model.plus(Values(model.v));
-                }
-                break;
-            case 7: {
-                const std::string t = s.text(s.below(40));
-                if (model.v.size() * 40 <= maxPairs) {
-                    got = errorOf([&] { set.plusValues(t); });
-                    expected = errorOf([&] { model.plusValues(t); });
-                }
-                break;
-            }
-            case 8:
-                set.addAll(other);
-                model.addAll(otherModel.v);
-                break;
-            case 9:
-                if (model.v.size() < 5000) {
-                    set.addAll(set);
-                    model.addAll(model.v);
-                }
-                break;
-            case 10:
-                set.sort();
-                model.sort();
-                break;
-            case 11: {
-                if (model.v.empty())
-                    break;
-                const std::uint32_t before = randomSeed();
-                const std::uint32_t next = before * 134775813u + 1u;
-                const auto index = static_cast<std::size_t>(
-                    (static_cast<std::uint64_t>(next) * model.v.size()) >> 32);
-                ASSERT_EQ(set.randomValue(), model.v[index]) << step;
-                ASSERT_EQ(randomSeed(), next) << step;
-                break;
-            }
-            default:
-                if (s.below(3) == 0) {
-                    set.clear();
-                    model.v.clear();
-                }
-                ASSERT_EQ(set.valuesAsString(), model.text()) << step;
-                break;
-            }
-            ASSERT_EQ(got, expected) << step;
-            expectSame(set, model, step);
-            for (int probe = 0; probe < 8; ++probe) {
-                const std::int32_t x = s.value();
-                ASSERT_EQ(set.contains(x), model.contains(x)) << step << " contains " << x;
-            }
-            // Keeps the sequences from outgrowing the reference model.
-            if (model.v.size() > 20000) {
-                set.clear();
-                model.v.clear();
-            }
-        }
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        runSequence(seed);
     }
 }
 

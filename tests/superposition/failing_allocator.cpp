@@ -1,4 +1,4 @@
-#include "failing_allocator.h"
+#include "tests/superposition/failing_allocator.h"
 
 #include <cstdlib>
 #include <new>

@@ -23,11 +23,12 @@ TEST(Random, DrawsFollowTheGenerator)
         {1, {0, 0, 0}},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE("n = " + std::to_string(r.n));
         setRandomSeed(0);
         Draws drawn;
         for (std::size_t i = 0; i < r.expected.size(); ++i)
             drawn.push_back(drawIndex(r.n));
-        EXPECT_EQ(drawn, r.expected) << "n = " << r.n;
+        EXPECT_EQ(drawn, r.expected);
     }
     // Every draw advances the seed by the same step, whatever n is.
     setRandomSeed(0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/decimalseparator.h"
-#include "windowtest.h"
+#include "tests/toolkit/support/windowtest.h"
 
 namespace {
 

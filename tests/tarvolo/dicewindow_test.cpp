@@ -5,30 +5,23 @@
 #include <QEvent>
 #include <QTest>
 
+#include "core/numbers/numberformat.h"
 #include "superposition/random.h"
 #include "tarvolo/batchthrow.h"
 #include "tarvolo/wuerfel.h"
+#include "tests/superposition/support.h"
 #include "tests/tarvolo/dicesums.h"
+#include "tests/toolkit/support/captionfit.h"
+#include "tests/toolkit/support/windowtest.h"
 #include "toolkit/applicationtitle.h"
-#include "toolkit/captionfit.h"
-#include "core/numbers/numberformat.h"
 #include "toolkit/decimalseparator.h"
-#include "windowtest.h"
 
 namespace {
 
 // The dice window as the program shows it, driven by mouse and keyboard.
 class DiceWindow : public ShownWindowTest<TForm2> {
 protected:
-    void click(TControl* control) { QTest::mouseClick(control->widget(), Qt::LeftButton); }
-    void typeCount(const std::string& text)
-    {
-        QWidget* edit = form->Edit2->widget();
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, QString::fromStdString(text));
-    }
+    void typeCount(const std::string& text) { typeInto(form->Edit2, text); }
     std::vector<std::string> histogram() const
     {
         std::vector<std::string> lines;
@@ -111,17 +104,15 @@ TEST_F(DiceWindow, PlacesEveryControlOnItsParent)
         {form->Label2, form->Panel1, {284, 144, 45, 13}},
     };
     for (const Place& p : places) {
-        const std::string name = p.control->name();
-        EXPECT_EQ(p.control->parentControl(), p.parent) << name;
-        EXPECT_EQ(p.control->widget()->parentWidget(), p.parent->containerWidget()) << name;
-        QSize size = p.rect.size();
+        SCOPED_TRACE(p.control->name());
+        EXPECT_EQ(p.control->parentControl(), p.parent);
+        EXPECT_EQ(p.control->widget()->parentWidget(), p.parent->containerWidget());
+        QRect expected = p.rect;
         if (auto* label = dynamic_cast<TLabel*>(p.control)) {
-            const QFontMetrics metrics = label->widget()->fontMetrics();
-            size = size.expandedTo({metrics.horizontalAdvance(QString::fromStdString(label->caption())),
-                                    metrics.height()});
-            EXPECT_LE(size.width() - p.rect.width(), 1) << name;
+            expected = labelGeometry(*label, p.rect);
+            EXPECT_LE(expected.width() - p.rect.width(), 1);
         }
-        EXPECT_EQ(p.control->widget()->geometry(), QRect(p.rect.topLeft(), size)) << name;
+        EXPECT_EQ(p.control->widget()->geometry(), expected);
     }
     EXPECT_EQ(form->ListBox1->itemHeight(), 13);
 }
@@ -170,11 +161,11 @@ TEST_F(DiceWindow, WirfDieAnzahlShowsTheHistogramAndTheMean)
         {"1", 1, "", true},
         {"0", 0, "Ungültige Gleitkommaoperation.", true},
         {"-5", -5, "", true},
-        {"abc", 0, "'abc' ist kein gültiger Integerwert.", false},
+        {"abc", 0, notAnInteger("abc") + ".", false},
         {" 12", 12, "", true},
-        {"12 ", 0, "'12 ' ist kein gültiger Integerwert.", false},
-        {"", 0, "'' ist kein gültiger Integerwert.", false},
-        {"2147483648", 0, "'2147483648' ist kein gültiger Integerwert.", false},
+        {"12 ", 0, notAnInteger("12 ") + ".", false},
+        {"", 0, notAnInteger("") + ".", false},
+        {"2147483648", 0, notAnInteger("2147483648") + ".", false},
         {"$10", 16, "", true},
         {"1000", 1000, "", true}, // replaces the list, never adds to it
     };
@@ -196,12 +187,14 @@ TEST_F(DiceWindow, WirfDieAnzahlShowsTheHistogramAndTheMean)
         if (c.error.empty()) {
             EXPECT_TRUE(boxes.empty());
         } else {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, c.error);
-            EXPECT_EQ(boxes[0].caption, applicationTitle());
-            EXPECT_EQ(boxes[0].caption, "tarvolo_window_tests");
-            EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-            EXPECT_EQ(boxes[0].buttonCount, 1);
+            EXPECT_EQ(boxes.size(), 1u);
+            for (const SeenBox& box : boxes) {
+                EXPECT_EQ(box.text, c.error);
+                EXPECT_EQ(box.caption, applicationTitle());
+                EXPECT_EQ(box.caption, "tarvolo_window_tests");
+                EXPECT_EQ(box.icon, QMessageBox::Critical);
+                EXPECT_EQ(box.buttonCount, 1);
+            }
         }
         EXPECT_EQ(histogram(), lines);
         EXPECT_EQ(form->Edit3->text(), mean);
@@ -221,8 +214,9 @@ TEST_F(DiceWindow, TheMeanOfATypicalBatchHasTheDecimalCommaAndThe16Lines)
     std::int64_t total = 0;
     for (int s = 3; s <= 18; ++s) {
         const std::string prefix = std::to_string(s) + " -- ";
-        ASSERT_EQ(lines[s - 3].substr(0, prefix.size()), prefix);
-        total += std::stoll(lines[s - 3].substr(prefix.size()));
+        EXPECT_EQ(lines[s - 3].substr(0, prefix.size()), prefix);
+        if (lines[s - 3].starts_with(prefix))
+            total += std::stoll(lines[s - 3].substr(prefix.size()));
     }
     EXPECT_EQ(total, 1000);
     const std::string mean = form->Edit3->text();
@@ -265,8 +259,11 @@ TEST_F(DiceWindow, EachFieldIsNamedByItsLabel)
                                           {form->Edit2, "Anzahl"},
                                           {form->Edit3, "Mittelwert"},
                                           {form->alle, "Alle möglichen Kombinationen"}}) {
+        SCOPED_TRACE(c.field->name());
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.field->widget());
-        ASSERT_TRUE(a);
+        EXPECT_TRUE(a);
+        if (!a)
+            continue;
         EXPECT_EQ(a->text(QAccessible::Name), c.name);
         EXPECT_EQ(a->role(), QAccessible::EditableText);
     }

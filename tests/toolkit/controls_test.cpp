@@ -4,15 +4,15 @@
 #include <QCheckBox>
 #include <QTest>
 
-#include "testform.h"
-#include "toolkit/applicationtitle.h"
+#include "core/errors.h"
+#include "tests/namedrows.h"
+#include "tests/toolkit/support/windowtest.h"
+#include "tests/toolkit/testform.h"
 #include "toolkit/button.h"
 #include "toolkit/checkbox.h"
-#include "core/errors.h"
 #include "toolkit/edit.h"
 #include "toolkit/listbox.h"
 #include "toolkit/longtextedit.h"
-#include "windowtest.h"
 
 namespace {
 
@@ -35,37 +35,38 @@ const char* const boxWindow = "TTestForm Form9\n"
 
 enum class BoxAction { Click, Space, SetSame, SetOther };
 
-struct BoxCase {
+struct BoxCase : NamedRow {
     BoxAction action;
     std::vector<bool> clicks; // the states the handler saw
 };
 
-TEST(CheckBox, ClickRunsAfterEveryRealChangeOnly)
+class CheckBox : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(CheckBox, ClickRunsAfterEveryRealChangeOnly)
 {
-    const std::vector<BoxCase> cases = {
-        {BoxAction::Click, {false}},
-        {BoxAction::Space, {false}},
-        {BoxAction::SetSame, {}},
-        {BoxAction::SetOther, {false}},
-    };
-    for (const BoxCase& c : cases) {
-        TComponent owner(nullptr);
-        ClickLog log;
-        TCheckBox* box = nullptr;
-        TTestForm form(&owner, boxWindow,
-                       {{"BoxClick", [&] { log.seen.push_back(box->checked()); }}});
-        box = &form.component<TCheckBox>("Box");
-        ASSERT_TRUE(showAndActivate(form.widget()));
-        EXPECT_TRUE(log.seen.empty()) << "no click while the description sets the state";
-        switch (c.action) {
-        case BoxAction::Click: QTest::mouseClick(box->widget(), Qt::LeftButton); break;
-        case BoxAction::Space: QTest::keyClick(box->widget(), Qt::Key_Space); break;
-        case BoxAction::SetSame: box->setChecked(true); break;
-        case BoxAction::SetOther: box->setChecked(false); break;
-        }
-        EXPECT_EQ(log.seen, c.clicks) << int(c.action);
+    const BoxCase& c = GetParam();
+    TComponent owner(nullptr);
+    ClickLog log;
+    TCheckBox* box = nullptr;
+    TTestForm form(&owner, boxWindow, {{"BoxClick", [&] { log.seen.push_back(box->checked()); }}});
+    box = &form.component<TCheckBox>("Box");
+    ASSERT_TRUE(showAndActivate(form.widget()));
+    EXPECT_TRUE(log.seen.empty()) << "no click while the description sets the state";
+    switch (c.action) {
+    case BoxAction::Click: QTest::mouseClick(box->widget(), Qt::LeftButton); break;
+    case BoxAction::Space: QTest::keyClick(box->widget(), Qt::Key_Space); break;
+    case BoxAction::SetSame: box->setChecked(true); break;
+    case BoxAction::SetOther: box->setChecked(false); break;
     }
+    EXPECT_EQ(log.seen, c.clicks);
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, CheckBox, ::testing::Values(
+    BoxCase{"mouse click", BoxAction::Click, {false}},
+    BoxCase{"space key", BoxAction::Space, {false}},
+    BoxCase{"code sets the same state", BoxAction::SetSame, {}},
+    BoxCase{"code sets the other state", BoxAction::SetOther, {false}}),
+    RowName());
 
 const char* const focusWindow = "TTestForm Form9\n"
                                 "    width = 300\n"
@@ -146,82 +147,65 @@ const char* const buttonWindow = "TTestForm Form9\n"
                                  "    top = 40\n"
                                  "    OnClick = BoxClick\n";
 
-TEST(HandlerCall, EveryErrorEndsInOneErrorBoxAndTheProgramGoesOn)
-{
-    struct Case {
-        std::function<void()> boxClick;
-        std::function<void()> buttonClick; // gets to run the box's handler by code
-        std::string shown;
-        int afterSet; // how far Button1Click got
-    };
-    int reached = 0;
+// What the handlers of one row share: the check box, and how far the
+// button's handler got.
+struct Handlers {
     TCheckBox* box = nullptr;
-    const std::vector<Case> cases = {
-        {[] {}, [] { throw ConvertError("'x' ist kein gültiger Integerwert"); },
-         "'x' ist kein gültiger Integerwert.", 0},
-        {[] {}, [] { throw std::bad_alloc(); }, "Zu wenig Arbeitsspeicher.", 0},
-        {[] {}, [] { throw 42; }, "Unbekannter Fehler.", 0},
-        // An error in a handler that code set off travels on into the handler
-        // that ran the code: one box, and the outer handler stops too.
-        {[] { throw Error("innen"); },
-         [&] { box->setChecked(!box->checked()); reached = 1; }, "innen.", 0},
-        {[] {}, [&] { box->setChecked(!box->checked()); reached = 1; }, "", 1},
-    };
-    for (const Case& c : cases) {
-        reached = 0;
-        TComponent owner(nullptr);
-        TTestForm form(&owner, buttonWindow,
-                       {{"Button1Click", c.buttonClick}, {"BoxClick", c.boxClick}});
-        box = &form.component<TCheckBox>("Box");
-        ASSERT_TRUE(showAndActivate(form.widget()));
-        auto seen = runAndCloseBoxes(
-            [&] { QTest::mouseClick(form.component<TButton>("Button1").widget(), Qt::LeftButton); });
-        if (c.shown.empty()) {
-            EXPECT_TRUE(seen.empty());
-        } else {
-            ASSERT_EQ(seen.size(), 1u) << c.shown;
-            EXPECT_EQ(seen[0].text, c.shown);
-        }
-        EXPECT_EQ(reached, c.afterSet) << c.shown;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.widget(); }))
-            << "active again after OK";
+    int reached = 0;
+};
+
+struct HandlerCase : NamedRow {
+    std::function<void(Handlers&)> boxClick;
+    std::function<void(Handlers&)> buttonClick; // gets to run the box's handler by code
+    std::string shown;
+    int afterSet; // how far Button1Click got
+};
+
+class HandlerCall : public ::testing::TestWithParam<HandlerCase> {};
+
+TEST_P(HandlerCall, EveryErrorEndsInOneErrorBoxAndTheProgramGoesOn)
+{
+    const HandlerCase& c = GetParam();
+    Handlers handlers;
+    TComponent owner(nullptr);
+    TTestForm form(&owner, buttonWindow,
+                   {{"Button1Click", [&] { c.buttonClick(handlers); }},
+                    {"BoxClick", [&] { c.boxClick(handlers); }}});
+    handlers.box = &form.component<TCheckBox>("Box");
+    ASSERT_TRUE(showAndActivate(form.widget()));
+    auto seen = runAndCloseBoxes(
+        [&] { QTest::mouseClick(form.component<TButton>("Button1").widget(), Qt::LeftButton); });
+    if (c.shown.empty()) {
+        EXPECT_TRUE(seen.empty());
+    } else {
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, c.shown);
     }
+    EXPECT_EQ(handlers.reached, c.afterSet);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.widget(); }))
+        << "active again after OK";
 }
 
-TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitleAsCaption)
+void toggleBox(Handlers& h)
 {
-    TComponent owner(nullptr);
-    int otherClicks = 0;
-    TTestForm form(&owner, buttonWindow,
-                   {{"Button1Click", [] { throw Error("Kaputt"); }}, {"BoxClick", [] {}}});
-    TTestForm other(&owner, "TTestForm Form8\n    left = 400\n    width = 200\n    height = 100\n"
-                            "TButton Other\n    OnClick = OtherClick\n",
-                    {{"OtherClick", [&] { ++otherClicks; }}});
-    ASSERT_TRUE(showAndActivate(other.widget()));
-    ASSERT_TRUE(showAndActivate(form.widget()));
-    QWidget* otherButton = other.component<TButton>("Other").widget();
-    auto seen = runAndCloseBoxes(
-        [&] { QTest::mouseClick(form.component<TButton>("Button1").widget(), Qt::LeftButton); },
-        [&] {
-            // Through the window system, as a real click comes.
-            QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
-                              otherButton->geometry().center());
-        });
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].caption, applicationTitle());
-    EXPECT_EQ(seen[0].caption, "toolkit_tests");
-    EXPECT_EQ(seen[0].text, "Kaputt.");
-    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(seen[0].modality, Qt::ApplicationModal);
-    EXPECT_EQ(seen[0].buttonCount, 1);
-    EXPECT_TRUE(seen[0].okButton);
-    EXPECT_EQ(otherClicks, 0) << "the other window took a click while the box was open";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.widget(); }));
-    QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
-                      otherButton->geometry().center());
-    EXPECT_EQ(otherClicks, 1) << "the same click works once the box is closed";
-    EXPECT_EQ(form.widget()->windowTitle(), "") << "no title added to a window's caption";
+    h.box->setChecked(!h.box->checked());
+    h.reached = 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(Errors, HandlerCall, ::testing::Values(
+    HandlerCase{"conversion error", [](Handlers&) {},
+                [](Handlers&) { throw ConvertError("'x' ist kein gültiger Integerwert"); },
+                "'x' ist kein gültiger Integerwert.", 0},
+    HandlerCase{"out of memory", [](Handlers&) {}, [](Handlers&) { throw std::bad_alloc(); },
+                "Zu wenig Arbeitsspeicher.", 0},
+    HandlerCase{"not an exception class", [](Handlers&) {}, [](Handlers&) { throw 42; },
+                "Unbekannter Fehler.", 0},
+    // An error in a handler that code set off travels on into the handler
+    // that ran the code: one box, and the outer handler stops too.
+    HandlerCase{"error in a handler that code set off", [](Handlers&) { throw Error("innen"); },
+                toggleBox, "innen.", 0},
+    HandlerCase{"no error", [](Handlers&) {}, toggleBox, "", 1}),
+    RowName());
 
 TEST(ListBox, KeepsRowsInTheOrderAdded)
 {
@@ -238,39 +222,38 @@ TEST(ListBox, KeepsRowsInTheOrderAdded)
     EXPECT_EQ(list.count(), 0);
 }
 
-} // namespace
+struct LongTextCase : NamedRow {
+    std::string text;
+    bool beginningOnly;
+};
 
-namespace {
+class LongText : public ::testing::TestWithParam<LongTextCase> {};
 
-TEST(LongText, AnyLengthReadsBackWholeAndQtHoldsOnlyTheBeginning)
+TEST_P(LongText, AnyLengthReadsBackWholeAndQtHoldsOnlyTheBeginning)
 {
-    struct Case {
-        std::string text;
-        bool beginningOnly;
-    };
-    const std::string limit(LongTextEdit::wholeTextLimit, '7');
-    // A two-byte character straddling the cut after 1024 bytes.
-    const std::string straddling = std::string(1023, '1') + "ü" + std::string(5000, '2');
-    const std::vector<Case> cases = {
-        {"", false},
-        {"1 2 3", false},
-        {limit, false},
-        {limit + "8", true},
-        {straddling, true},
-        {std::string(100000, '9'), true},
-    };
-    for (const Case& c : cases) {
-        LongTextEdit edit;
-        edit.setFullText(c.text);
-        EXPECT_TRUE(edit.fullText() == c.text) << c.text.size();
-        EXPECT_EQ(edit.showsBeginningOnly(), c.beginningOnly) << c.text.size();
-        const std::string shown = edit.text().toStdString();
-        EXPECT_EQ(c.text.compare(0, shown.size(), shown), 0) << "a clean beginning " << c.text.size();
-        EXPECT_EQ(edit.cursorPosition(), c.beginningOnly ? 0 : int(edit.text().size()));
-    }
+    const LongTextCase& c = GetParam();
+    LongTextEdit edit;
+    edit.setFullText(c.text);
+    EXPECT_TRUE(edit.fullText() == c.text) << c.text.size();
+    EXPECT_EQ(edit.showsBeginningOnly(), c.beginningOnly);
+    const std::string shown = edit.text().toStdString();
+    EXPECT_EQ(c.text.compare(0, shown.size(), shown), 0) << "a clean beginning";
+    EXPECT_EQ(edit.cursorPosition(), c.beginningOnly ? 0 : int(edit.text().size()));
 }
 
-TEST(LongText, TheUserGetsTheWholeTextToEditOnceInTheField)
+const std::string atTheLimit(LongTextEdit::wholeTextLimit, '7');
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongText, ::testing::Values(
+    LongTextCase{"empty", "", false},
+    LongTextCase{"short", "1 2 3", false},
+    LongTextCase{"at the limit", atTheLimit, false},
+    LongTextCase{"one past the limit", atTheLimit + "8", true},
+    // A two-byte character straddling the cut after 1024 bytes.
+    LongTextCase{"character straddling the cut", std::string(1023, '1') + "ü" + std::string(5000, '2'), true},
+    LongTextCase{"hundred thousand bytes", std::string(100000, '9'), true}),
+    RowName());
+
+TEST(LongTextInAWindow, TheUserGetsTheWholeTextToEditOnceInTheField)
 {
     TComponent owner(nullptr);
     TTestForm form(&owner, "TTestForm Form9\n    width = 300\n    height = 100\n"

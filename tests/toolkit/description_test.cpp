@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "superposition/superposition.h"
-#include "testform.h"
-#include "toolkit/button.h"
 #include "core/errors.h"
+#include "superposition/superposition.h"
+#include "tests/namedrows.h"
+#include "tests/toolkit/testform.h"
+#include "toolkit/button.h"
 #include "toolkit/description.h"
 #include "toolkit/edit.h"
 #include "toolkit/kindregistry.h"
@@ -46,44 +47,46 @@ TEST(Description, ReadsDeclarationsAndValuesInOrder)
 const char* const window = "TTestForm Form9\n"
                            "    caption = \"Form9\"\n";
 
-struct LoadFailure {
+struct LoadFailure : NamedRow {
     std::string description; // appended to the window's own lines
     std::string message;     // a part of the DescriptionError's message
 };
 
-TEST(Description, EveryUnknownOrMalformedNameFailsLoudly)
+class LoadFailures : public ::testing::TestWithParam<LoadFailure> {};
+
+TEST_P(LoadFailures, EveryUnknownOrMalformedNameFailsLoudly)
 {
-    const std::vector<LoadFailure> cases = {
-        {"TWidget W\n", "Zeile 3: Unbekannte Komponentenart TWidget"},
-        {"TButton B\n    colour = 1\n", "Zeile 4: Eigenschaft colour existiert nicht in B"},
-        {"TButton B\n    caption = 5\n", "Zeile 4: Ungültiger Wert für die Eigenschaft caption"},
-        {"TButton B\n    OnClick = Nowhere\n", "Zeile 4: Methode Nowhere existiert nicht"},
-        {"TButton B\n    OnHover = Known\n", "Zeile 4: Ereignis OnHover existiert nicht in B"},
-        {"TButton B\n    OnClick = \"Known\"\n", "Zeile 4: Ereignis OnClick braucht"},
-        {"TButton B in Panel7\n", "Zeile 3: Elternelement Panel7"},
-        {"TButton B\nTButton C in B\n", "Zeile 4: Elternelement B"},
-        {"TButton B\nTEdit B\n", "Zeile 4: Eine Komponente mit der Bezeichnung B existiert bereits"},
-        {"TSuperPosition S\n    OnClick = Known\n", "Zeile 4: Ereignis OnClick existiert nicht in S"},
-        {"TPanel P\nTSuperPosition S in P\n", "Zeile 4: S ist kein Steuerelement"},
-        {"TSuperPosition S\n    eindeutig = 1\n", "Zeile 4: Ungültiger Wert für die Eigenschaft eindeutig"},
-        {"TLabel L\n    focusControl = E\n", "Steuerelement E für L existiert nicht"},
-        {"TButton B\n    caption = \"open\n", "Zeile 4: Text ohne schließendes"},
-        {"TButton B\n    left 5\n", "Zeile 4: erwartet wird: Eigenschaft = Wert"},
-        {"TButton\n", "Zeile 3: erwartet wird: Art Name"},
-        {"TButton B\n    left = 5x\n", "Zeile 4: ungültige Zahl 5x"},
-        {"TTestForm Again\n", "Zeile 3: ein Fenster kann nur einmal"},
-    };
-    for (const LoadFailure& c : cases) {
-        TComponent owner(nullptr);
-        try {
-            TTestForm form(&owner, std::string(window) + c.description, {{"Known", [] {}}});
-            ADD_FAILURE() << "loaded: " << c.description;
-        } catch (const DescriptionError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-                << c.description << " gave: " << e.what();
-        }
+    const LoadFailure& c = GetParam();
+    TComponent owner(nullptr);
+    try {
+        TTestForm form(&owner, std::string(window) + c.description, {{"Known", [] {}}});
+        ADD_FAILURE() << "loaded: " << c.description;
+    } catch (const DescriptionError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+            << c.description << " gave: " << e.what();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Description, LoadFailures, ::testing::Values(
+    LoadFailure{"unknown kind", "TWidget W\n", "Zeile 3: Unbekannte Komponentenart TWidget"},
+    LoadFailure{"unknown property", "TButton B\n    colour = 1\n", "Zeile 4: Eigenschaft colour existiert nicht in B"},
+    LoadFailure{"number for a text", "TButton B\n    caption = 5\n", "Zeile 4: Ungültiger Wert für die Eigenschaft caption"},
+    LoadFailure{"unknown handler", "TButton B\n    OnClick = Nowhere\n", "Zeile 4: Methode Nowhere existiert nicht"},
+    LoadFailure{"unknown event", "TButton B\n    OnHover = Known\n", "Zeile 4: Ereignis OnHover existiert nicht in B"},
+    LoadFailure{"handler as a text", "TButton B\n    OnClick = \"Known\"\n", "Zeile 4: Ereignis OnClick braucht"},
+    LoadFailure{"unknown parent", "TButton B in Panel7\n", "Zeile 3: Elternelement Panel7"},
+    LoadFailure{"parent that holds no controls", "TButton B\nTButton C in B\n", "Zeile 4: Elternelement B"},
+    LoadFailure{"name twice", "TButton B\nTEdit B\n", "Zeile 4: Eine Komponente mit der Bezeichnung B existiert bereits"},
+    LoadFailure{"event of a component", "TSuperPosition S\n    OnClick = Known\n", "Zeile 4: Ereignis OnClick existiert nicht in S"},
+    LoadFailure{"component inside a control", "TPanel P\nTSuperPosition S in P\n", "Zeile 4: S ist kein Steuerelement"},
+    LoadFailure{"number for a flag", "TSuperPosition S\n    eindeutig = 1\n", "Zeile 4: Ungültiger Wert für die Eigenschaft eindeutig"},
+    LoadFailure{"unknown focus control", "TLabel L\n    focusControl = E\n", "Steuerelement E für L existiert nicht"},
+    LoadFailure{"open text", "TButton B\n    caption = \"open\n", "Zeile 4: Text ohne schließendes"},
+    LoadFailure{"no equals sign", "TButton B\n    left 5\n", "Zeile 4: erwartet wird: Eigenschaft = Wert"},
+    LoadFailure{"no name", "TButton\n", "Zeile 3: erwartet wird: Art Name"},
+    LoadFailure{"bad number", "TButton B\n    left = 5x\n", "Zeile 4: ungültige Zahl 5x"},
+    LoadFailure{"second window", "TTestForm Again\n", "Zeile 3: ein Fenster kann nur einmal"}),
+    RowName());
 
 TEST(Description, AHandlerThatNoEventBindsFailsLoudly)
 {
@@ -107,8 +110,9 @@ TEST(Description, TheFirstDeclarationMustBeTheWindowOfItsUnit)
         "    caption = \"x\"\n",
     };
     for (const std::string& c : cases) {
+        SCOPED_TRACE("[" + c + "]");
         TComponent owner(nullptr);
-        EXPECT_THROW({ TTestForm form(&owner, c); }, DescriptionError) << c;
+        EXPECT_THROW({ TTestForm form(&owner, c); }, DescriptionError);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "windowtest.h"
+#include "tests/toolkit/support/windowtest.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "windowtest.h"
+#include "tests/toolkit/support/windowtest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "toolkit/application.h"
+#include "toolkit/control.h"
 
 std::vector<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
                                       const std::function<void()>& whileOpen)
@@ -55,6 +56,20 @@ bool showAndActivate(QWidget* window)
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+void click(TControl* control)
+{
+    QTest::mouseClick(control->widget(), Qt::LeftButton);
+}
+
+void typeInto(TControl* edit, const std::string& text)
+{
+    QWidget* field = edit->widget();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QString::fromStdString(text));
 }
 
 int runWindowTests(int argc, char** argv)

@@ -11,6 +11,7 @@
 #include "core/component.h"
 
 class QWidget;
+class TControl;
 
 // What a window test read from an error box before closing it.
 struct SeenBox {
@@ -35,6 +36,13 @@ std::optional<SeenBox> runExpectingOneBox(const std::function<void()>& action);
 
 // Shows a top-level widget and waits until it is the active window.
 bool showAndActivate(QWidget* window);
+
+// Clicks a control with the left mouse button, as a user does.
+void click(TControl* control);
+
+// Replaces the text of an edit field the way a user does: a click into it,
+// Ctrl+A, Delete, then the text key by key.
+void typeInto(TControl* edit, const std::string& text);
 
 // A fixture that makes a window unit's window, as its program does, and shows
 // it before each test; form is the window.

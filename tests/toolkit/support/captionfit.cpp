@@ -1,4 +1,4 @@
-#include "toolkit/captionfit.h"
+#include "tests/toolkit/support/captionfit.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -68,4 +68,11 @@ std::vector<std::string> overlappingControls(const TForm& form)
                 controls[i]->widget()->geometry().intersects(controls[j]->widget()->geometry()))
                 overlaps.push_back(controls[i]->name() + "/" + controls[j]->name());
     return overlaps;
+}
+
+QRect labelGeometry(const TLabel& label, const QRect& stated)
+{
+    const QFontMetrics metrics = label.widget()->fontMetrics();
+    const QSize needed(metrics.horizontalAdvance(QString::fromStdString(label.caption())), metrics.height());
+    return QRect(stated.topLeft(), stated.size().expandedTo(needed));
 }

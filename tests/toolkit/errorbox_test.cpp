@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "core/errors.h"
+#include "tests/namedrows.h"
+#include "tests/toolkit/support/windowtest.h"
+#include "tests/toolkit/testform.h"
+#include "toolkit/applicationtitle.h"
+#include "toolkit/button.h"
+#include "toolkit/errorbox.h"
+
+namespace {
+
+struct StopRow : NamedRow {
+    std::string message;
+    std::string shown;
+};
+
+class ErrorBoxText : public ::testing::TestWithParam<StopRow> {};
+
+TEST_P(ErrorBoxText, FullStopOnlyAfterCharactersAboveTheFullStop)
+{
+    EXPECT_EQ(withFullStop(GetParam().message), GetParam().shown) << "[" << GetParam().message << "]";
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxText, ::testing::Values(
+    StopRow{"conversion error", "'x' ist kein gültiger Integerwert", "'x' ist kein gültiger Integerwert."},
+    StopRow{"floating point error", "Ungültige Gleitkommaoperation", "Ungültige Gleitkommaoperation."},
+    StopRow{"digit", "Wert 7", "Wert 7."},
+    StopRow{"question mark", "Frage?", "Frage?."},
+    StopRow{"colon", "Achtung:", "Achtung:."},
+    StopRow{"full stop", "Ende.", "Ende."},
+    StopRow{"blank", "Leer ", "Leer "},
+    StopRow{"comma", "Liste,", "Liste,"},
+    StopRow{"hyphen", "Strich-", "Strich-"},
+    StopRow{"parenthesis", "(Klammer)", "(Klammer)"},
+    StopRow{"umlaut above the full stop as a UTF-8 byte", "Schlüssel ü", "Schlüssel ü."},
+    StopRow{"slash the first code above the full stop", "/", "/."},
+    StopRow{"empty", "", ""}),
+    RowName());
+
+TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitleAsCaption)
+{
+    TComponent owner(nullptr);
+    int otherClicks = 0;
+    TTestForm form(&owner, "TTestForm Form9\n    width = 300\n    height = 200\n"
+                           "TButton Button1\n    OnClick = Button1Click\n",
+                   {{"Button1Click", [] { throw Error("Kaputt"); }}});
+    TTestForm other(&owner, "TTestForm Form8\n    left = 400\n    width = 200\n    height = 100\n"
+                            "TButton Other\n    OnClick = OtherClick\n",
+                    {{"OtherClick", [&] { ++otherClicks; }}});
+    ASSERT_TRUE(showAndActivate(other.widget()));
+    ASSERT_TRUE(showAndActivate(form.widget()));
+    QWidget* otherButton = other.component<TButton>("Other").widget();
+    auto seen = runAndCloseBoxes(
+        [&] { QTest::mouseClick(form.component<TButton>("Button1").widget(), Qt::LeftButton); },
+        [&] {
+            // Through the window system, as a real click comes.
+            QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
+                              otherButton->geometry().center());
+        });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, applicationTitle());
+    EXPECT_EQ(seen[0].caption, "toolkit_tests");
+    EXPECT_EQ(seen[0].text, "Kaputt.");
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(seen[0].modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen[0].buttonCount, 1);
+    EXPECT_TRUE(seen[0].okButton);
+    EXPECT_EQ(otherClicks, 0) << "the other window took a click while the box was open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.widget(); }));
+    QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
+                      otherButton->geometry().center());
+    EXPECT_EQ(otherClicks, 1) << "the same click works once the box is closed";
+    EXPECT_EQ(form.widget()->windowTitle(), "") << "no title added to a window's caption";
+}
+
+} // namespace
