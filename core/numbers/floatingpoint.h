@@ -39,9 +39,8 @@ public:
 };
 
 // Clears the reported flags, the processor's and the software format's, when
-// made; throwIfRaised() then throws the error
-// for the first of invalid operation, division by zero and overflow that was
-// raised since.
+// made; throwIfRaised() then throws the error for the first of invalid
+// operation, division by zero and overflow that was raised since.
 class FloatingPointCheck {
 public:
     FloatingPointCheck();
