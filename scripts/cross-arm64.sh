@@ -6,7 +6,8 @@
 # tarvolo_core with its Google Highway kernel, their test programs and the
 # fuzz targets' replay of their seeds. The batch tests run the kernel on every
 # arm64 instruction set that Highway built it for and the emulated processor
-# reports (NEON, SVE, SVE2, ...), and the script lists them at the end.
+# reports (NEON, SVE, SVE2, ...), once more on processors with shorter SVE
+# vectors, and the script lists the instruction sets of each run.
 #
 # GoogleTest is built for arm64 from the sources Debian ships in
 # /usr/src/googletest. Google Highway comes from Debian's arm64 packages
@@ -85,8 +86,18 @@ file -L "$build/tests/numbers/numbers_tests" | grep -q "ARM aarch64" || {
     echo "build-arm64 holds no arm64 programs" >&2
     exit 1
 }
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
 # The batch tests name the kernel's targets they ran in their output, which
 # ctest keeps for the passed tests too.
-grep -ho "Highway targets run:.*" "$build/Testing/Temporary/LastTest.log" | sort -u
+run_tests() {
+    (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" "$@")
+    grep -ho "Highway targets run:.*" "$build/Testing/Temporary/LastTest.log" | sort -u
+}
+run_tests
+# qemu's default processor has SVE vectors of 512 bits. The batch tests run
+# again on processors with vectors of 128 and 256 bits, where Highway has
+# targets of their own (SVE2_128, SVE_256) and SVE draws fewer lanes at once.
+for bits in 128 256; do
+    echo "The batch tests on an emulated processor with ${bits}-bit SVE vectors:"
+    QEMU_CPU="max,sve$bits=on" run_tests -R '^(CountDraws|ThrowBatch)\.'
+done
 echo "arm64 stage: build $((built - start)) s, tests under emulation $((SECONDS - built)) s"
