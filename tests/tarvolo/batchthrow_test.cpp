@@ -10,6 +10,8 @@
 
 #include <hwy/targets.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -65,11 +67,20 @@ std::vector<std::uint32_t> boundaryDraws()
 }
 
 // Runs check once on every instruction set the kernel is built for and this
-// processor runs, with the target's name on every failure.
+// processor runs, with the target's name on every failure. The first call in
+// a test program names the targets in its output.
 void onEveryTarget(const std::function<void()>& check)
 {
     const std::vector<std::int64_t> targets = drawCountTargets();
     ASSERT_FALSE(targets.empty());
+    static const bool listed = [&] {
+        std::string names;
+        for (std::int64_t target : targets)
+            names += std::string(" ") + hwy::TargetName(target);
+        std::printf("Highway targets run:%s\n", names.c_str());
+        return true;
+    }();
+    (void)listed;
     for (std::int64_t target : targets) {
         SCOPED_TRACE(std::string("target ") + hwy::TargetName(target));
         hwy::SetSupportedTargetsForTest(target);
@@ -195,6 +206,10 @@ TEST(ThrowBatch, GivesWhatThePlainLoopGivesForTheLargestCount)
 #ifdef INSTRUMENTED_BUILD
     GTEST_SKIP() << "two billion draws take minutes in this build; the optimised build runs them";
 #endif
+    // The emulator that runs the cross-built tests sets TP_EMULATOR.
+    if (const char* emulator = std::getenv("TP_EMULATOR"))
+        GTEST_SKIP() << "two billion draws on every target take far too long under the emulator " << emulator
+                     << "; the smaller counts run there, and this one on the processor itself";
     const auto wurf = makeDiceSums();
     expectSameOutcome(*wurf, 86399999, 2147483647, throwInlined);
 }
