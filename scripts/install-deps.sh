@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the programs and the
-# tests need and this machine does not have yet. The package names are listed
-# in scripts/packages/*.txt. Runs as root or through sudo.
+# Installs, from Debian's packages, what this machine does not have yet of
+#   scripts/install-deps.sh run   building and running the two programs
+#                                 (scripts/packages/base.txt)
+#   scripts/install-deps.sh       that and everything the tests need
+#                                 (every list in scripts/packages/)
+# The lists name no release's versions, so they serve Debian 12 and 13 alike.
+# Runs as root or through sudo.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+case "${1:-all}" in
+    run) lists=("$root/scripts/packages/base.txt") ;;
+    all) lists=("$root"/scripts/packages/*.txt) ;;
+    *) echo "usage: install-deps.sh [run]" >&2; exit 2 ;;
+esac
 
-mapfile -t packages < <(cat "$root"/scripts/packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+mapfile -t packages < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,4 +34,5 @@ else
 fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo clears the environment, so the setting goes through env.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
