@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds into build/ (Ninja, RelWithDebInfo) on all cores; configures first
 # where nothing is configured yet. Further arguments are CMake options.
-#   scripts/build.sh programs [OPTION...]   only the two programs; a build/
+#   scripts/build.sh programs [OPTION...]   only the two programs, with what
+#                                           installing them needs (manual
+#                                           pages, changelog); a build/
 #                                           configured here leaves the tests
 #                                           and benchmarks out
 #   scripts/build.sh [OPTION...]            everything, the tests and
@@ -13,7 +15,7 @@ build="${BUILD_DIR:-$root/build}"
 targets=()
 if [ "${1:-}" = programs ]; then
     shift
-    targets=(--target pemrick tarvolo)
+    targets=(--target runtime)
     parts=(-DTP_BUILD_TESTS=OFF -DTP_BUILD_BENCHMARKS=OFF)
 else
     parts=(-DTP_BUILD_TESTS=ON -DTP_BUILD_BENCHMARKS=ON)

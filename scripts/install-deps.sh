@@ -32,7 +32,15 @@ else
     echo "Missing packages: ${missing[*]}; install them as root." >&2
     exit 1
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing ${missing[*]} and what they need from Debian's packages; this takes a few minutes."
 "${as_root[@]}" apt-get update -qq
-# sudo clears the environment, so the setting goes through env.
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's and dpkg's account of every package goes to a log, shown only when
+# the install fails. sudo clears the environment, so the setting goes through env.
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+fi
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$log" || true

@@ -3,6 +3,13 @@
 #include "superposition/random.h"
 
 #include <algorithm>
+// GCC 12 takes the deliberately undefined filler operands inside its own
+// AVX-512 intrinsics (_mm512_undefined_epi32) for uninitialised values once
+// they are inlined here; the warning says nothing about this file's code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 #include <immintrin.h>
 
 // The draws are counted 64 at a time: four vectors of sixteen 32-bit lanes,

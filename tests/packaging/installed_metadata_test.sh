@@ -47,6 +47,13 @@ for program in "$@"; do
     done
 done
 [ -f "$root/share/doc/tarvolo-pemrick/copyright" ] || fail "the copyright file is not installed"
+changelog="$root/share/doc/tarvolo-pemrick/changelog.gz"
+if [ ! -f "$changelog" ]; then
+    fail "the changelog is not installed"
+else
+    newest="$(zcat "$changelog" | sed -n '1s/^tarvolo-pemrick (\([^)]*\)).*/\1/p')"
+    [ "$newest" = "$version" ] || fail "the changelog's newest entry is '$newest', the project is at $version"
+fi
 
 # The whole tree as AppStream's own tools see it: metadata, menu entry and icon found together.
 appstreamcli validate-tree --no-net "$root/.." || fail "appstreamcli validate-tree rejects the installed tree"
