@@ -9,8 +9,9 @@
 # installed, and the times. Needs root; it is skipped otherwise.
 #
 # The base root is kept as a tarball in $TP_FRESH_CACHE
-# (/var/cache/tarvolo-pemrick by default) for a week, and ccache's folder is
-# shared with the host; both only save time. Further settings:
+# (/var/cache/tarvolo-pemrick by default) for a week, beside the packages
+# downloaded into the root, and ccache's folder is shared with the host; all
+# of it only saves time. Further settings:
 #   TP_FRESH_SUITE=bookworm   another release instead of trixie
 #   TP_FRESH_USER=name        run both commands as this user, who may use sudo,
 #                             instead of as root
@@ -53,6 +54,9 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+# A stop from outside (a CI time limit, Ctrl-C) cleans up too.
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
 bind() {  # bind SOURCE TARGET-INSIDE-THE-ROOT
     mkdir -p "$fresh$2"
     mount --bind "$1" "$fresh$2"
@@ -73,7 +77,9 @@ if [ -z "$(find "$base" -mtime -7 2>/dev/null)" ]; then
 fi
 tar -C "$fresh" -xf "$base"
 rm -f "$work/base.tar"
+# The host's name server, and its name, which sudo looks up.
 cp -L /etc/resolv.conf "$fresh/etc/resolv.conf"
+cp -L /etc/hosts "$fresh/etc/hosts"
 # Daemons that packages bring along are not started inside the root.
 printf '#!/bin/sh\nexit 101\n' >"$fresh/usr/sbin/policy-rc.d"
 chmod 755 "$fresh/usr/sbin/policy-rc.d"
@@ -97,6 +103,10 @@ if [ -n "$user" ]; then
 else
     home=/root
     as_user=()
+fi
+# The downloaded packages stay in the cache folder for the next run.
+if mkdir -p "$cache/$suite-apt-archives/partial" 2>/dev/null; then
+    bind "$cache/$suite-apt-archives" /var/cache/apt/archives
 fi
 ccache_dir="$(ccache -k cache_dir)"
 mkdir -p "$ccache_dir"
