@@ -58,8 +58,11 @@ echo "Built $(basename "$deb"):"
 dpkg-deb --field "$deb" Package Version Depends | sed 's/^/  /'
 
 status=0
-# Debian's own checker of packages; what it merely notes passes.
-if report="$(lintian --fail-on error,warning "$deb" 2>&1)"; then
+# Debian's own checker of packages; what it merely notes passes. It advises
+# against running as root, so root runs it as nobody.
+checker=()
+[ "$(id -u)" -ne 0 ] || checker=(runuser -u nobody --)
+if report="$("${checker[@]}" lintian --fail-on error,warning "$deb" 2>&1)"; then
     echo "lintian finds no error and no warning${report:+; it notes:}"
 else
     echo "FAILED: lintian finds errors or warnings:"
@@ -67,7 +70,7 @@ else
 fi
 [ -z "$report" ] || echo "$report" | sed 's/^/  /'
 
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
 echo "Installed; the package holds:"
 dpkg-query -L "$package" | grep -E '^/usr/(bin|share/(applications|metainfo|icons/.*/apps))/.' | sed 's/^/  /'
 
