@@ -147,15 +147,10 @@ at_start="$(installed)"
 phase=$SECONDS
 /usr/bin/python3 "$root/tests/packaging/desktop_session.py" smoke --wait 3600 "$work/run-tarvolo" Form2
 after_run="$(installed)"
-run_time=$((SECONDS - phase))
+echo "bash scripts/run.sh tarvolo installed $(grown "$at_start" "$after_run") and showed the window in $((SECONDS - phase)) s"
 
 echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/test.sh (main suite only)"
 phase=$SECONDS
 TP_MAIN_SUITE_ONLY=1 "$work/inside" "bash scripts/test.sh"
-after_test="$(installed)"
-test_time=$((SECONDS - phase))
-
-echo "Fresh $suite root${user:+, as $user with sudo}:"
-echo "  bash scripts/run.sh tarvolo installed $(grown "$at_start" "$after_run"); window shown and closed, $run_time s"
-echo "  bash scripts/test.sh installed $(grown "$after_run" "$after_test") more; main suite passed, $test_time s"
+echo "bash scripts/test.sh installed $(grown "$after_run" "$(installed)") more and passed in $((SECONDS - phase)) s"
 echo "fresh $suite stage: $((SECONDS - start)) s in all"
