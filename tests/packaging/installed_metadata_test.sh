@@ -13,6 +13,11 @@ root="$scratch/usr"
 cmake --install "$build" --prefix "$root" --component Runtime >/dev/null
 
 failures=0
+# AppStream 1.0 (Debian 13) notes the developer_name tag, the only one that
+# 0.16 (Debian 12) knows, as deprecated, and its strict mode fails on notes;
+# without --strict it still fails on every warning.
+strict=(--strict)
+case "$(appstreamcli --version)" in *"version: 0."*) ;; *) strict=() ;; esac
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
 for program in "$@"; do
@@ -28,7 +33,7 @@ for program in "$@"; do
     [ $failures -eq 0 ] || continue
 
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
-    appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+    appstreamcli validate --no-net "${strict[@]}" "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
     grep -qx "Exec=$program" "$desktop" || fail "$id.desktop does not start $program"
     grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name the icon $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
