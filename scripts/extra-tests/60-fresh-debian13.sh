@@ -11,8 +11,7 @@
 # The base root is kept as a tarball in $TP_FRESH_CACHE
 # (/var/cache/tarvolo-pemrick by default) for a week, beside the packages
 # downloaded into the root, and ccache's folder is shared with the host (when
-# the commands run as root); all
-# of it only saves time. Further settings:
+# the commands run as root); all of it only saves time. Further settings:
 #   TP_FRESH_SUITE=bookworm   another release instead of trixie
 #   TP_FRESH_USER=name        run both commands as this user, who may use sudo,
 #                             instead of as root
