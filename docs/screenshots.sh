@@ -4,8 +4,8 @@
 # of its own, under a German locale: Pemrick as it starts, Tarvolo after one
 # batch throw of 1000 (three Tabs from the combinations field to "Wirf die
 # Anzahl", then the space bar).
-# Needs a build (bash scripts/build.sh) and the packages from
-# scripts/packages/packaging.txt.
+# Needs a build (bash scripts/build.sh) and the test packages
+# (bash scripts/install-deps.sh).
 set -euo pipefail
 # As a German user sees them: the mean with a decimal comma. Qt reads the
 # decimal separator from the name alone; the system need not have the locale.

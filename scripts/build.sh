@@ -1,9 +1,31 @@
 #!/usr/bin/env bash
-# Configures once (Ninja) and builds everything into build/ with both cores.
+# Builds into build/ (Ninja, RelWithDebInfo) on all cores; configures first
+# where nothing is configured yet. Further arguments are CMake options.
+#   scripts/build.sh programs [OPTION...]   only the two programs, with what
+#                                           installing them needs (manual
+#                                           pages, changelog); a build/
+#                                           configured here leaves the tests
+#                                           and benchmarks out
+#   scripts/build.sh [OPTION...]            everything, the tests and
+#                                           benchmarks turned on again where
+#                                           build/ has them off
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+targets=()
+if [ "${1:-}" = programs ]; then
+    shift
+    targets=(--target runtime)
+    parts=(-DTP_BUILD_TESTS=OFF -DTP_BUILD_BENCHMARKS=OFF)
+else
+    parts=(-DTP_BUILD_TESTS=ON -DTP_BUILD_BENCHMARKS=ON)
 fi
-cmake --build "$build" --parallel "$(nproc)"
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${parts[@]}" "$@"
+elif [ ${#targets[@]} -eq 0 ] && grep -Eq '^TP_BUILD_(TESTS|BENCHMARKS):BOOL=OFF$' "$build/CMakeCache.txt"; then
+    cmake -B "$build" "${parts[@]}" "$@"
+elif [ $# -gt 0 ]; then
+    cmake -B "$build" "$@"
+fi
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the programs and the
-# tests need and this machine does not have yet. The package names are listed
-# in scripts/packages/*.txt, or in the list files given as arguments (a stage
-# with needs of its own names its list). Runs as root or through sudo.
+# Installs, from Debian's packages, what this machine does not have yet of
+#   scripts/install-deps.sh run          building and running the two programs
+#                                        (scripts/packages/base.txt)
+#   scripts/install-deps.sh              that and everything the tests need
+#                                        (every *.txt list in scripts/packages/)
+#   scripts/install-deps.sh LIST...      the packages of the lists given (a
+#                                        stage with needs of its own)
+# The lists name no release's versions, so they serve Debian 12 and 13 alike.
+# Runs as root or through sudo.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+case "${1:-all}" in
+    run) lists=("$root/scripts/packages/base.txt") ;;
+    all) lists=("$root"/scripts/packages/*.txt) ;;
+    *) lists=("$@") ;;
+esac
 
-lists=("$@")
-[ ${#lists[@]} -eq 0 ] && lists=("$root"/scripts/packages/*.txt)
 mapfile -t packages < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=()
@@ -26,6 +34,15 @@ else
     echo "Missing packages: ${missing[*]}; install them as root." >&2
     exit 1
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing ${missing[*]} and what they need from Debian's packages; this takes a few minutes."
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's and dpkg's account of every package goes to a log, shown only when
+# the install fails. sudo clears the environment, so the setting goes through env.
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+fi
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$log" || true

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it the way a user does
+# Builds the Debian package, checks it with lintian (no error, no warning),
+# installs it the way a user does
 # (apt-get install ./….deb), starts each installed program through its menu
 # entry on a virtual screen, finds its window, closes it and expects exit code
 # 0; then removes the package again and whatever the install brought along,
@@ -55,11 +56,24 @@ trap cleanup EXIT
 deb="$(echo "$out"/"$package"_*.deb)"
 echo "Built $(basename "$deb"):"
 dpkg-deb --field "$deb" Package Version Depends | sed 's/^/  /'
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+
+status=0
+# Debian's own checker of packages; what it merely notes passes. It advises
+# against running as root, so root runs it as nobody.
+checker=()
+[ "$(id -u)" -ne 0 ] || checker=(runuser -u nobody --)
+if report="$("${checker[@]}" lintian --fail-on error,warning "$deb" 2>&1)"; then
+    echo "lintian finds no error and no warning${report:+; it notes:}"
+else
+    echo "FAILED: lintian finds errors or warnings:"
+    status=1
+fi
+[ -z "$report" ] || echo "$report" | sed 's/^/  /'
+
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
 echo "Installed; the package holds:"
 dpkg-query -L "$package" | grep -E '^/usr/(bin|share/(applications|metainfo|icons/.*/apps))/.' | sed 's/^/  /'
 
-status=0
 for program in "${programs[@]}"; do
     entry="/usr/share/applications/io.github.tarvolo.${program^}.desktop"
     command="$(sed -n 's/^Exec=//p' "$entry")"

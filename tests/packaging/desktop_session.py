@@ -10,8 +10,14 @@ Run as a script it is the smoke check of an installed program:
     desktop_session.py smoke /usr/bin/pemrick Form1
 
 starts the program, waits for its window, closes it and fails unless the
-program ends by itself with exit code 0; and it takes pictures for the
-documentation, at any scale Qt is told to use:
+program ends by itself with exit code 0. The program gets a session bus of its
+own, as on a desktop, so the check needs none on the machine. A command that
+builds the program before it starts it waits longer, and the window may then
+come from a process of its own:
+
+    desktop_session.py smoke --wait 3600 run-in-fresh-root.sh Form2
+
+It also takes pictures for the documentation, at any scale Qt is told to use:
 
     desktop_session.py screenshot build/tarvolo/tarvolo Form2 docs/tarvolo-scale2.png 2 Tab Tab Tab space
 
@@ -171,17 +177,18 @@ class VirtualScreen:
                 continue  # closed while we looked
         return found
 
-    def find_window(self, caption, program):
-        """Waits until the program shows a window with this caption and returns it."""
+    def find_window(self, caption, program, timeout=STARTUP_TIMEOUT, own_pid=True):
+        """Waits until the program shows a window with this caption and returns it.
+        Without own_pid the window may belong to a process the program started."""
         def probe():
             if program.poll() is not None:
                 raise RuntimeError(f"the program ended with exit code {program.returncode} "
                                    f"before showing its window {caption!r}")
             for window, title, pid in self.visible_windows():
-                if title == caption and pid in (None, program.pid):
+                if title == caption and (not own_pid or pid in (None, program.pid)):
                     return window
             return None
-        return wait_for(f"the window {caption!r}", probe)
+        return wait_for(f"the window {caption!r}", probe, timeout)
 
     def close_window(self, window):
         """Asks the window to close, as a window manager's close button does."""
@@ -255,7 +262,7 @@ def write_png(path, width, height, filtered_rows):
 def screenshot(argv, caption, path, scale, keys=()):
     """Starts the program at the given scale, presses the keys (X key names) and saves a
     picture of its window once it is drawn."""
-    with VirtualScreen(2560, 1600) as screen:  # room for the window at its place, scaled
+    with VirtualScreen(2560, 1600) as screen, PrivateSessionBus():  # room for the window at its place, scaled
         program = screen.start(argv, QT_SCALE_FACTOR=str(scale))
         window = screen.find_window(caption, program)
         screen.focus_window(window)  # drawn as the active window, the caret in its first field
@@ -270,12 +277,17 @@ def screenshot(argv, caption, path, scale, keys=()):
     return 0
 
 
-def smoke(argv, caption):
-    """Starts the program, finds its window, closes it; returns the exit code to report."""
-    with VirtualScreen() as screen:
+def smoke(argv, caption, wait=None):
+    """Starts the program, finds its window, closes it; returns the exit code to report.
+    With wait (seconds) the window may take that long and come from a child process."""
+    with VirtualScreen() as screen, PrivateSessionBus():
+        started = time.monotonic()
         program = screen.start(argv)
-        window = screen.find_window(caption, program)
-        print(f"{argv[0]}: window {caption!r} is shown")
+        if wait is None:
+            window = screen.find_window(caption, program)
+        else:
+            window = screen.find_window(caption, program, timeout=wait, own_pid=False)
+        print(f"{argv[0]}: window {caption!r} is shown after {time.monotonic() - started:.0f} s")
         return close_and_expect_exit(screen, window, program, argv[0])
 
 
@@ -294,7 +306,9 @@ def close_and_expect_exit(screen, window, program, name):
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "smoke":
         sys.exit(smoke([sys.argv[2]], sys.argv[3]))
+    if len(sys.argv) == 6 and sys.argv[1:3] == ["smoke", "--wait"]:
+        sys.exit(smoke([sys.argv[4]], sys.argv[5], float(sys.argv[3])))
     if len(sys.argv) >= 6 and sys.argv[1] == "screenshot":
         sys.exit(screenshot([sys.argv[2]], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:]))
-    sys.exit("usage: desktop_session.py smoke PROGRAM WINDOW-CAPTION\n"
+    sys.exit("usage: desktop_session.py smoke [--wait SECONDS] PROGRAM WINDOW-CAPTION\n"
              "       desktop_session.py screenshot PROGRAM WINDOW-CAPTION OUT.png SCALE [KEY...]")

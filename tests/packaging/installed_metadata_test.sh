@@ -13,6 +13,11 @@ root="$scratch/usr"
 cmake --install "$build" --prefix "$root" --component Runtime >/dev/null
 
 failures=0
+# AppStream 1.0 (Debian 13) notes the developer_name tag, the only one that
+# 0.16 (Debian 12) knows, as deprecated, and its strict mode fails on notes;
+# without --strict it still fails on every warning.
+strict=(--strict)
+case "$(appstreamcli --version)" in *"version: 0."*) ;; *) strict=() ;; esac
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
 for program in "$@"; do
@@ -28,7 +33,7 @@ for program in "$@"; do
     [ $failures -eq 0 ] || continue
 
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
-    appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+    appstreamcli validate --no-net "${strict[@]}" "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
     grep -qx "Exec=$program" "$desktop" || fail "$id.desktop does not start $program"
     grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name the icon $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
@@ -47,6 +52,13 @@ for program in "$@"; do
     done
 done
 [ -f "$root/share/doc/tarvolo-pemrick/copyright" ] || fail "the copyright file is not installed"
+changelog="$root/share/doc/tarvolo-pemrick/changelog.gz"
+if [ ! -f "$changelog" ]; then
+    fail "the changelog is not installed"
+else
+    newest="$(zcat "$changelog" | sed -n '1s/^tarvolo-pemrick (\([^)]*\)).*/\1/p')"
+    [ "$newest" = "$version" ] || fail "the changelog's newest entry is '$newest', the project is at $version"
+fi
 
 # The whole tree as AppStream's own tools see it: metadata, menu entry and icon found together.
 appstreamcli validate-tree --no-net "$root/.." || fail "appstreamcli validate-tree rejects the installed tree"

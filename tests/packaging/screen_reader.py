@@ -28,6 +28,10 @@ STATE_NAMES = {
 
 CONTROL_ROLES = {"label", "text", "push button", "check box", "list"}
 
+# at-spi2-core 2.50 and later (Debian 13) name a push button just "button";
+# the checks use the older, more telling name on every release.
+ROLE_NAMES = {pyatspi.ROLE_PUSH_BUTTON: "push button"}
+
 
 @dataclass
 class Node:
@@ -83,7 +87,7 @@ class Node:
 
 def _read(accessible):
     states = accessible.getState()
-    node = Node(role=accessible.getRoleName(), name=accessible.name or "",
+    node = Node(role=ROLE_NAMES.get(accessible.getRole(), accessible.getRoleName()), name=accessible.name or "",
                 description=accessible.description or "",
                 states={word for state, word in STATE_NAMES.items() if states.contains(state)})
     try:

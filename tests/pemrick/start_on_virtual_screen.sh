@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual screen (xvfb-run), waits until its
-# window with the given caption is mapped, asks that window to close as a
-# window manager would (WM_DELETE_WINDOW), and expects the program to end by
-# itself with exit code 0. Where openbox is installed it runs as the window
+# Starts the real program on a virtual screen (xvfb-run) with a session bus of
+# its own (dbus-run-session), as on a desktop, waits until its window with the
+# given caption is mapped, asks that window to close as a window manager would
+# (WM_DELETE_WINDOW), and expects the program to end by itself with exit code
+# 0. Where openbox is installed it runs as the window
 # manager, and the window's outer geometry, frame included, must be
 # WIDTHxHEIGHT+X+Y when that is given.
 #   start_on_virtual_screen.sh PROGRAM CAPTION [GEOMETRY]
@@ -13,7 +14,7 @@ geometry="${3:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Tries the README's two commands the way a new user on Debian 13 meets them:
+# makes a fresh minimal root (mmdebstrap --variant=apt: apt, git,
+# ca-certificates and sudo, nothing else) from Debian's registry, clones the
+# commit under test into it, runs `bash scripts/run.sh tarvolo` there and
+# expects the window "Form2" on a virtual screen of the host's (found and
+# closed from the host), then runs the ctest suite of the main build there
+# through scripts/test.sh. Prints how many packages and MB each command
+# installed, and the times. Needs root; it is skipped otherwise.
+#
+# The base root is kept as a tarball in $TP_FRESH_CACHE
+# (/var/cache/tarvolo-pemrick by default) for a week, beside the packages
+# downloaded into the root, and ccache's folder is shared with the host (when
+# the commands run as root); all of it only saves time. Further settings:
+#   TP_FRESH_SUITE=bookworm   another release instead of trixie
+#   TP_FRESH_USER=name        run both commands as this user, who may use sudo,
+#                             instead of as root
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+suite="${TP_FRESH_SUITE:-trixie}"
+cache="${TP_FRESH_CACHE:-/var/cache/tarvolo-pemrick}"
+user="${TP_FRESH_USER:-}"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Skipped: making a Debian root needs root."
+    exit 0
+fi
+"$root/scripts/install-deps.sh"  # mmdebstrap, and Xvfb and python3-xlib for the host's screen
+start=$SECONDS
+
+work="$(mktemp -d)"
+fresh="$(mktemp -d "/var/tmp/fresh-$suite.XXXXXX")"
+mounted=()
+cleanup() {
+    local status=$?
+    # Whatever still runs inside the root would keep its mounts busy.
+    local process
+    for process in /proc/[0-9]*; do
+        if [ "$(readlink "$process/root" 2>/dev/null)" = "$fresh" ]; then
+            kill -KILL "${process#/proc/}" 2>/dev/null || true
+        fi
+    done
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" || true
+    done
+    # Deleting through a mount that is still there would delete the host's files.
+    if findmnt --list --noheadings --output TARGET | grep -q "^$fresh/"; then
+        echo "Left $fresh in place: something is still mounted inside it." >&2
+    else
+        rm -rf --one-file-system "$fresh"
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+# A stop from outside (a CI time limit, Ctrl-C) cleans up too.
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+bind() {  # bind SOURCE TARGET-INSIDE-THE-ROOT
+    mkdir -p "$fresh$2"
+    mount --bind "$1" "$fresh$2"
+    mounted+=("$fresh$2")
+}
+
+# The base root: from the cache while it is younger than a week, else new.
+base="$cache/$suite-apt-base.tar"
+if [ -z "$(find "$base" -mtime -7 2>/dev/null)" ]; then
+    made="$work/base.tar"
+    mmdebstrap --quiet --variant=apt --include=git,ca-certificates,sudo "$suite" "$made"
+    if mkdir -p "$cache" 2>/dev/null && cp "$made" "$base.new" 2>/dev/null; then
+        mv "$base.new" "$base"
+    else
+        base="$made"
+    fi
+    echo "Made a fresh $suite root in $((SECONDS - start)) s."
+fi
+tar -C "$fresh" -xf "$base"
+rm -f "$work/base.tar"
+# The host's name server, and its name, which sudo looks up.
+cp -L /etc/resolv.conf "$fresh/etc/resolv.conf"
+cp -L /etc/hosts "$fresh/etc/hosts"
+# Daemons that packages bring along are not started inside the root.
+printf '#!/bin/sh\nexit 101\n' >"$fresh/usr/sbin/policy-rc.d"
+chmod 755 "$fresh/usr/sbin/policy-rc.d"
+
+mount -t proc proc "$fresh/proc"
+mounted+=("$fresh/proc")
+bind /dev /dev
+bind /dev/pts /dev/pts
+mount -t tmpfs tmpfs "$fresh/dev/shm"
+mounted+=("$fresh/dev/shm")
+# The host's /tmp, with the host's X server's socket in /tmp/.X11-unix; the
+# virtual screens of the tests inside see the host's ones and pick other
+# display numbers.
+bind /tmp /tmp
+
+if [ -n "$user" ]; then
+    chroot "$fresh" useradd --create-home --shell /bin/bash "$user"
+    echo "$user ALL=(ALL) NOPASSWD: ALL" >"$fresh/etc/sudoers.d/$user"
+    home="/home/$user"
+    as_user=(runuser -u "$user" --)
+else
+    home=/root
+    as_user=()
+fi
+# The downloaded packages stay in the cache folder for the next run.
+if mkdir -p "$cache/$suite-apt-archives/partial" 2>/dev/null; then
+    bind "$cache/$suite-apt-archives" /var/cache/apt/archives
+fi
+ccache_dir="$(ccache -k cache_dir)"
+mkdir -p "$ccache_dir"
+if [ -z "$user" ]; then
+    bind "$ccache_dir" "$home/.cache/ccache"
+fi
+git clone --quiet "$root" "$fresh$home/src"
+git -C "$fresh$home/src" checkout --quiet --detach "$(git -C "$root" rev-parse HEAD)"
+[ -z "$user" ] || chroot "$fresh" chown -R "$user:" "$home/src"
+
+# inside COMMAND: runs the command in the clone inside the root, with the
+# environment of a fresh login, DISPLAY alone taken over.
+cat >"$work/inside" <<EOF
+#!/bin/sh
+exec chroot "$fresh" ${as_user[*]} /usr/bin/env -i HOME="$home" LANG=C.UTF-8 \\
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \\
+    \${DISPLAY:+DISPLAY="\$DISPLAY"} \${TP_MAIN_SUITE_ONLY:+TP_MAIN_SUITE_ONLY=1} \\
+    bash -c "cd ~/src && \$1"
+EOF
+chmod 755 "$work/inside"
+printf '#!/bin/sh\nexec "%s" "bash scripts/run.sh tarvolo"\n' "$work/inside" >"$work/run-tarvolo"
+chmod 755 "$work/run-tarvolo"
+
+# installed: the number of installed packages and their size in KiB.
+installed() {
+    chroot "$fresh" dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' |
+        awk '$1 == "ii" {n++; kib += $2} END {print n, kib}'
+}
+# grown BEFORE AFTER: how many packages and MB came in between.
+grown() {
+    awk -v before="$1" -v after="$2" 'BEGIN {
+        split(before, b, " "); split(after, a, " ");
+        printf "%d packages, %.0f MB\n", a[1] - b[1], (a[2] - b[2]) * 1024 / 1e6 }'
+}
+
+echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/run.sh tarvolo"
+at_start="$(installed)"
+phase=$SECONDS
+/usr/bin/python3 "$root/tests/packaging/desktop_session.py" smoke --wait 3600 "$work/run-tarvolo" Form2
+after_run="$(installed)"
+echo "bash scripts/run.sh tarvolo installed $(grown "$at_start" "$after_run") and showed the window in $((SECONDS - phase)) s"
+
+echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/test.sh (main suite only)"
+phase=$SECONDS
+TP_MAIN_SUITE_ONLY=1 "$work/inside" "bash scripts/test.sh"
+echo "bash scripts/test.sh installed $(grown "$after_run" "$(installed)") more and passed in $((SECONDS - phase)) s"
+echo "fresh $suite stage: $((SECONDS - start)) s in all"
