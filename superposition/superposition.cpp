@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "core/errors.h"
 #include "superposition/largepages.h"
 #include "superposition/pairsums.h"
 #include "superposition/radixsort.h"
@@ -11,7 +12,6 @@
 #include "superposition/sizelimit.h"
 #include "superposition/textform.h"
 #include "superposition/textrules.h"
-#include "core/errors.h"
 
 namespace {
 

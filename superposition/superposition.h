@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "superposition/valueindex.h"
 #include "core/component.h"
+#include "superposition/valueindex.h"
 
 // The value list of a value set: one entry per way an outcome can come about.
 using PosArray = std::vector<std::int32_t>;

@@ -1,11 +1,11 @@
-#include "batchthrow.h"
+#include "tarvolo/batchthrow.h"
 
-#include "drawcount.h"
+#include "tarvolo/drawcount.h"
 
+#include "core/numbers/floatingpoint.h"
 #include "superposition/random.h"
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
-#include "core/numbers/floatingpoint.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tarvolo/wuerfel.h"
 
+#include "core/numbers/numberformat.h"
 #include "superposition/random.h"
 #include "superposition/textrules.h"
 #include "tarvolo/batchthrow.h"
-#include "core/numbers/numberformat.h"
 #include "toolkit/decimalseparator.h"
 
 void TForm2::zeigs()

@@ -1,4 +1,4 @@
-#include "decimalseparator.h"
+#include "toolkit/decimalseparator.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/control.h"
 #include "core/errors.h"
+#include "toolkit/control.h"
 
 class FormWidget;
 

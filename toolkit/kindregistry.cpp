@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "core/errors.h"
 #include "toolkit/button.h"
 #include "toolkit/checkbox.h"
-#include "core/errors.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/fuzz/fuzzcheck.h"
 #include "core/numbers/numberformat.h"
+#include "tests/fuzz/fuzzcheck.h"
 #include "tests/numbers/x87bits.h"
 
 namespace {

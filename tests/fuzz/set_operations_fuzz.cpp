@@ -11,11 +11,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/errors.h"
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
 #include "tests/fuzz/fuzzcheck.h"
 #include "tests/superposition/referenceset.h"
-#include "core/errors.h"
 
 namespace {
 

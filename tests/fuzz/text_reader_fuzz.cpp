@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "superposition/superposition.h"
 #include "superposition/textrules.h"
 #include "tests/fuzz/fuzzcheck.h"
 #include "tests/superposition/referenceset.h"
-#include "core/errors.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/errors.h"
 #include "superposition/textrules.h"
 #include "tests/fuzz/fuzzcheck.h"
-#include "core/errors.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/errors.h"
 #include "superposition/superposition.h"
 #include "tests/namedrows.h"
-#include "tests/superposition/support.h"
 #include "tests/superposition/failing_allocator.h"
+#include "tests/superposition/support.h"
 
 // Makes every allocation of an operation fail in turn, the first, the second,
 // and so on until the operation gets through, and checks each time that the

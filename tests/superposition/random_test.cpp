@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include "core/errors.h"
 #include "superposition/random.h"
 #include "superposition/superposition.h"
-#include "core/errors.h"
 
 namespace {
 

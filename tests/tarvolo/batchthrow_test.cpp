@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "superposition/superposition.h"
-#include "tarvolo/batchthrow.h"
-#include "tests/tarvolo/dicesums.h"
-#include "tarvolo/drawcount.h"
-#include "superposition/random.h"
 #include "core/numbers/floatingpoint.h"
 #include "core/numbers/numberformat.h"
+#include "superposition/random.h"
+#include "superposition/superposition.h"
+#include "tarvolo/batchthrow.h"
+#include "tarvolo/drawcount.h"
+#include "tests/tarvolo/dicesums.h"
 
 #include <hwy/targets.h>
 
