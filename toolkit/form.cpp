@@ -92,7 +92,6 @@ void TForm::setBounds(int left, int top, int width, int height)
     outerWidth_ = width;
     outerHeight_ = height;
     appliedFrame_ = QSize(-1, -1);
-    framed_ = false;
     form_->move(left, top);
     fitOuterSize();
 }
@@ -104,13 +103,13 @@ void TForm::fitOuterSize()
     // frame has been allowed for, the size is the user's and the window
     // manager's: maximising, restoring, moving and minimising change frames,
     // and none of them may bring the described size back.
-    if (outerWidth_ <= 0 || framed_ || form_->windowState() != Qt::WindowNoState)
+    const bool framed = appliedFrame_.isValid() && !appliedFrame_.isNull();
+    if (outerWidth_ <= 0 || framed || form_->windowState() != Qt::WindowNoState)
         return;
     const QSize frame = form_->frameGeometry().size() - form_->size();
     if (frame == appliedFrame_)
         return;
     appliedFrame_ = frame;
-    framed_ = !frame.isNull();
     form_->resize(std::max(1, outerWidth_ - frame.width()),
                   std::max(1, outerHeight_ - frame.height()));
 }

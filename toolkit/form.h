@@ -75,8 +75,9 @@ private:
     FormWidget* form_;
     int outerWidth_ = 0;
     int outerHeight_ = 0;
+    // The frame allowed for; invalid before the first, null while the window
+    // manager has not framed the window.
     QSize appliedFrame_{-1, -1};
-    bool framed_ = false; // the frame is known and allowed for
     std::string color_ = "clBtnFace";
     std::string fontName_ = "MS Sans Serif";
     int fontHeight_ = -11;
