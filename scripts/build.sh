@@ -12,6 +12,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
+# Paths below the clone are hashed relative to it, so that another clone of
+# the same code (CI's, a worktree) reuses what ccache already holds.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 targets=()
 if [ "${1:-}" = programs ]; then
     shift
