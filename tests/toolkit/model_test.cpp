@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "tests/toolkit/focuswindow.h"
 #include "tests/toolkit/testform.h"
 #include "toolkit/backend.h"
 #include "toolkit/controls/button.h"
@@ -204,28 +205,13 @@ protected:
     FakeBackend backend_;
 };
 
-const char* const focusWindow = "TTestForm Form9\n"
-                                "TEdit Off\n"
-                                "    enabled = false\n"
-                                "    tabOrder = 0\n"
-                                "TPanel Panel1\n"
-                                "    tabOrder = 1\n"
-                                "TButton Second in Panel1\n"
-                                "    tabOrder = 1\n"
-                                "TButton First in Panel1\n"
-                                "    tabOrder = 0\n"
-                                "TEdit Last\n"
-                                "    tabOrder = 2\n"
-                                "TLabel Name\n"
-                                "    focusControl = Last\n";
-
 TEST_F(Model, TheBackendGetsTheTabOrderAndTheFocusGoesWhereTheRulesSay)
 {
     TComponent owner(nullptr);
     TTestForm form(&owner, focusWindow);
     auto& formPeer = static_cast<FakeForm&>(form.peer());
-    EXPECT_EQ(formPeer.tabSequence, (std::vector<std::string>{"Off", "First", "Second", "Last"}))
-        << "a panel's controls in its place, labels and panels left out";
+    EXPECT_EQ(formPeer.tabSequence, (std::vector<std::string>{"Off", "First", "Second", "Last", "Hidden"}))
+        << "a panel's controls in its place, the panel left out";
     form.show();
     EXPECT_EQ(focusedName(), "First") << "the first enabled, visible control";
     form.component<TButton>("First").setEnabled(false);

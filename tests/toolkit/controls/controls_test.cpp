@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "tests/namedrows.h"
+#include "tests/toolkit/focuswindow.h"
 #include "tests/toolkit/support/windowtest.h"
 #include "tests/toolkit/testform.h"
 #include "toolkit/controls/button.h"
@@ -68,28 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Changes, CheckBox, ::testing::Values(
     BoxCase{"code sets the same state", BoxAction::SetSame, {}},
     BoxCase{"code sets the other state", BoxAction::SetOther, {false}}),
     RowName());
-
-const char* const focusWindow = "TTestForm Form9\n"
-                                "    width = 300\n"
-                                "    height = 200\n"
-                                "TEdit Off\n"
-                                "    enabled = false\n"
-                                "    tabOrder = 0\n"
-                                "TPanel Panel1\n"
-                                "    left = 0\n"
-                                "    top = 100\n"
-                                "    width = 200\n"
-                                "    height = 60\n"
-                                "    tabOrder = 1\n"
-                                "TButton Second in Panel1\n"
-                                "    tabOrder = 1\n"
-                                "TButton First in Panel1\n"
-                                "    tabOrder = 0\n"
-                                "TEdit Last\n"
-                                "    tabOrder = 2\n"
-                                "TEdit Hidden\n"
-                                "    visible = false\n"
-                                "    tabOrder = 3\n";
 
 std::string focusedName()
 {
