@@ -65,54 +65,12 @@ PropertyValue TComponent::property(std::string_view property) const
     return published(property).get();
 }
 
-void TComponent::publish(std::string name, Getter get, Setter set)
+void TComponent::publishErased(std::string name, Getter get, Setter set)
 {
     published_.push_back({std::move(name), std::move(get), std::move(set)});
 }
 
-namespace {
-
-template <typename T>
-const T& expect(const PropertyValue& value, const std::string& property)
+void TComponent::failWrongValue(const std::string& property)
 {
-    if (const T* v = std::get_if<T>(&value))
-        return *v;
     throw DescriptionError("Ungültiger Wert für die Eigenschaft " + property);
-}
-
-} // namespace
-
-template <typename T>
-void TComponent::publishTyped(std::string name, std::function<T()> get,
-                              std::function<void(const T&)> set)
-{
-    std::string key = name;
-    publish(std::move(name), [get] { return PropertyValue(get()); },
-            [set, key](const PropertyValue& v) { set(expect<T>(v, key)); });
-}
-
-void TComponent::publishBool(std::string name, std::function<bool()> get,
-                             std::function<void(bool)> set)
-{
-    publishTyped<bool>(std::move(name), std::move(get), std::move(set));
-}
-
-void TComponent::publishInt(std::string name, std::function<std::int64_t()> get,
-                            std::function<void(std::int64_t)> set)
-{
-    publishTyped<std::int64_t>(std::move(name), std::move(get), std::move(set));
-}
-
-void TComponent::publishString(std::string name, std::function<std::string()> get,
-                               std::function<void(const std::string&)> set)
-{
-    publishTyped<std::string>(std::move(name), std::move(get), std::move(set));
-}
-
-void TComponent::publishIdentifier(std::string name, std::function<std::string()> get,
-                                   std::function<void(const std::string&)> set)
-{
-    publishTyped<Identifier>(
-        std::move(name), [get] { return Identifier{get()}; },
-        [set](const Identifier& word) { set(word.name); });
 }

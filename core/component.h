@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,24 +49,26 @@ protected:
     // it on (a control gives it to its widget).
     virtual void nameChanged() {}
 
+    // Publishes a property in one line, by the member functions that read and
+    // write it: publish("checked", &TCheckBox::checked, &TCheckBox::setChecked).
+    // A bool getter makes a flag, any other integer a number, a string a text.
+    template <typename C, typename V, typename A>
+    void publish(std::string name, V (C::*get)() const, void (C::*set)(A));
+    // The same for a property whose values are bare words of a description
+    // (clBtnFace).
+    template <typename C>
+    void publishWord(std::string name, std::string (C::*get)() const,
+                     void (C::*set)(const std::string&));
+
+private:
     using Getter = std::function<PropertyValue()>;
     using Setter = std::function<void(const PropertyValue&)>;
 
-    void publish(std::string name, Getter get, Setter set);
-    void publishBool(std::string name, std::function<bool()> get, std::function<void(bool)> set);
-    void publishInt(std::string name, std::function<std::int64_t()> get,
-                    std::function<void(std::int64_t)> set);
-    void publishString(std::string name, std::function<std::string()> get,
-                       std::function<void(const std::string&)> set);
-    // A property whose values are bare words of a description (clBtnFace).
-    void publishIdentifier(std::string name, std::function<std::string()> get,
-                           std::function<void(const std::string&)> set);
-
-private:
-    // Publishes a property whose description values are of the kind T.
+    void publishErased(std::string name, Getter get, Setter set);
+    // The value of the kind T, or a DescriptionError naming the property.
     template <typename T>
-    void publishTyped(std::string name, std::function<T()> get, std::function<void(const T&)> set);
-
+    static const T& expect(const PropertyValue& value, const std::string& property);
+    [[noreturn]] static void failWrongValue(const std::string& property);
     struct Published {
         std::string name;
         Getter get;
@@ -78,3 +81,37 @@ private:
     std::vector<TComponent*> owned_;
     std::vector<Published> published_;
 };
+
+template <typename T>
+const T& TComponent::expect(const PropertyValue& value, const std::string& property)
+{
+    if (const T* v = std::get_if<T>(&value))
+        return *v;
+    failWrongValue(property);
+}
+
+template <typename C, typename V, typename A>
+void TComponent::publish(std::string name, V (C::*get)() const, void (C::*set)(A))
+{
+    using Value = std::decay_t<V>;
+    using Stored = std::conditional_t<std::is_same_v<Value, bool>, bool,
+                                      std::conditional_t<std::is_integral_v<Value>, std::int64_t, Value>>;
+    C* self = static_cast<C*>(this);
+    std::string key = name;
+    publishErased(
+        std::move(name), [self, get] { return PropertyValue(Stored((self->*get)())); },
+        [self, set, key](const PropertyValue& v) {
+            (self->*set)(static_cast<std::decay_t<A>>(expect<Stored>(v, key)));
+        });
+}
+
+template <typename C>
+void TComponent::publishWord(std::string name, std::string (C::*get)() const,
+                             void (C::*set)(const std::string&))
+{
+    C* self = static_cast<C*>(this);
+    std::string key = name;
+    publishErased(
+        std::move(name), [self, get] { return PropertyValue(Identifier{(self->*get)()}); },
+        [self, set, key](const PropertyValue& v) { (self->*set)(expect<Identifier>(v, key).name); });
+}

@@ -1,10 +1,10 @@
 #include "pemrick/superq.h"
-#include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
-    application.setDesktopEntry("io.github.tarvolo.Pemrick");
+    QtApplication application(argc, argv);
+    application.setDesktopEntry(TP_APPLICATION_ID);
     application.createForm<TForm1>();
     return application.run();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// TForm1Design is made from superq.window when the program is built: see
+// build/pemrick/generated/pemrick/superq.window.h (toolkit_window_class in
+// toolkit/CMakeLists.txt).
 #include "pemrick/superq.window.h"
 
 // The editor's window: one value set, an input field for integers, and the

@@ -33,9 +33,8 @@ decltype(auto) reportingMemory(Operation&& operation)
 
 TSuperPosition::TSuperPosition(TComponent* owner) : TComponent(owner)
 {
-    publishBool("eindeutig", [this] { return eindeutig(); }, [this](bool on) { setEindeutig(on); });
-    publishString("valuesAsString", [this] { return valuesAsString(); },
-                  [this](const std::string& text) { setValuesAsString(text); });
+    publish("eindeutig", &TSuperPosition::eindeutig, &TSuperPosition::setEindeutig);
+    publish("valuesAsString", &TSuperPosition::valuesAsString, &TSuperPosition::setValuesAsString);
 }
 
 TSuperPosition::~TSuperPosition() = default;

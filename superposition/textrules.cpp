@@ -104,15 +104,6 @@ bool TokenSplitter::next()
     return true;
 }
 
-std::vector<std::string> splitTokens(std::string_view text)
-{
-    std::vector<std::string> tokens;
-    TokenSplitter splitter(text);
-    while (splitter.next())
-        tokens.emplace_back(splitter.token());
-    return tokens;
-}
-
 bool tryReadInt32(std::string_view token, std::int32_t& value)
 {
     while (!token.empty() && token[0] == ' ')

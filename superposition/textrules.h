@@ -25,8 +25,6 @@ private:
     std::string quoted_; // a quoted token, with its doubled quotes undone
 };
 
-std::vector<std::string> splitTokens(std::string_view text);
-
 // Reads a token as a 32-bit integer (decimal with optional sign, or
 // hexadecimal after $, x, X, 0x or 0X); false when it is none.
 bool tryReadInt32(std::string_view token, std::int32_t& value);

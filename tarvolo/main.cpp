@@ -1,11 +1,11 @@
 #include "tarvolo/wuerfel.h"
-#include "toolkit/application.h"
-#include "toolkit/decimalseparator.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/decimalseparatorwatch.h"
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
-    application.setDesktopEntry("io.github.tarvolo.Tarvolo");
+    QtApplication application(argc, argv);
+    application.setDesktopEntry(TP_APPLICATION_ID);
     watchDecimalSeparator();
     application.createForm<TForm2>();
     return application.run();

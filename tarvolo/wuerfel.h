@@ -1,5 +1,8 @@
 #pragma once
 
+// TForm2Design is made from wuerfel.window when the program is built: see
+// build/tarvolo/generated/tarvolo/wuerfel.window.h (toolkit_window_class in
+// toolkit/CMakeLists.txt).
 #include "tarvolo/wuerfel.window.h"
 
 // The dice window: three dice with the faces 1 to 6 and Wurf, every sum of

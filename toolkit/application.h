@@ -1,31 +1,19 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "core/component.h"
 
-class QApplication;
 class TForm;
 
-// Sets up Qt for the toolkit's windows: the widget style, the stand-in for
-// the classic dialog font, the application's name from its title. The
-// application object calls it; a test program that makes its own
-// QApplication calls it once after that.
-void setUpToolkit();
-
-// The application object of a program:
+// The application object of a program. A backend derives from it (the Qt
+// backend's QtApplication, toolkit/qt/application.h), sets its platform up
+// and installs itself; the program then reads:
 //
 //     int main(int argc, char** argv)
 //     {
-//         TApplication application(argc, argv);
+//         QtApplication application(argc, argv);
 //         application.createForm<TForm1>();
 //         return application.run();
 //     }
-//
-// The programs take no command line: Qt sees only the program's own path, so
-// none of its options (-title, -geometry, -reverse, -style...) changes a
-// window.
 //
 // It owns the windows it creates; the first one is the main window. run()
 // shows the main window and runs the event loop until the main window is
@@ -33,9 +21,6 @@ void setUpToolkit();
 // own: the error box's caption comes from the executable's file name.
 class TApplication : public TComponent {
 public:
-    TApplication(int& argc, char** argv);
-    ~TApplication() override;
-
     template <typename Form>
     Form& createForm()
     {
@@ -45,17 +30,14 @@ public:
         return *form;
     }
 
-    TForm* mainForm() const noexcept { return mainForm_; }
     int run();
 
-    // Names the program's desktop entry (without ".desktop"), so that a
-    // desktop ties the program's windows to its menu entry and icon.
-    void setDesktopEntry(const std::string& id);
+protected:
+    TApplication();
+    // Releases the windows; a backend calls it before it takes its platform
+    // down, since the windows live in it.
+    void releaseForms();
 
 private:
-    // What Qt is given as the command line; it must outlive Qt's application.
-    int qtArgc_;
-    char* qtArgv_[2];
-    std::unique_ptr<QApplication> qt_;
     TForm* mainForm_ = nullptr;
 };

@@ -9,6 +9,7 @@
 // gives "Pemrick"; "pemrick" gives "pemrick").
 std::string applicationTitleFromPath(std::string_view executablePath);
 
-// The title of the running program, from its own executable. The error box
-// uses it as its caption; the programs set no title of their own.
+// The title of the running program, from its own executable as the backend
+// finds it; empty while no backend is installed. The error box uses it as its
+// caption; the programs set no title of their own.
 std::string applicationTitle();

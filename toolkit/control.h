@@ -2,43 +2,51 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <QPointer>
-#include <QWidget>
-
 #include "core/component.h"
+#include "toolkit/peers.h"
 
-// A visible component: a Qt widget with the component's name as objectName,
-// placed on a parent control (a window or a panel). Published properties:
-// left, top, width, height (pixels, relative to the parent's client area),
-// enabled (a control disabled while it has the focus hands the focus to its
-// window), visible and tabOrder (its place in the keyboard order among the
-// controls of the same parent; lower first, then creation order),
-// accessibleName and accessibleDescription (what a screen reader says for a
-// control that no label names; nothing on the screen changes).
+// A visible component, drawn by its peer (see peers.h), placed on a parent
+// control (a window or a panel). Published properties: left, top, width,
+// height (pixels, relative to the parent's client area), enabled (a control
+// disabled while it has the focus hands the focus to its window), visible and
+// tabOrder (its place in the keyboard order among the controls of the same
+// parent; lower first, then creation order), accessibleName and
+// accessibleDescription (what a screen reader says for a control that no
+// label names; nothing on the screen changes).
 //
 // A control also has events (OnClick, OnShow...): a description binds them to
 // a handler of the window by name, and the control runs the handler through
 // callHandler when the event happens.
 class TControl : public TComponent {
 public:
-    TControl(TComponent* owner, QWidget* widget);
+    TControl(TComponent* owner, std::unique_ptr<ControlPeer> peer);
     ~TControl() override;
 
-    QWidget* widget() const noexcept { return widget_; }
-    // Where child controls go; null for controls that hold none.
-    virtual QWidget* containerWidget() const { return nullptr; }
+    // What draws the control; a backend reaches its own objects through it.
+    ControlPeer& peer() const noexcept { return *peer_; }
+    // Whether controls can sit on this one (a window, a panel).
+    virtual bool holdsControls() const { return false; }
+    // Whether the control can take the keyboard focus at all.
+    virtual bool takesFocus() const { return true; }
     // The control this one sits on; null for a window.
     TControl* parentControl() const noexcept { return parent_; }
     void setParentControl(TControl* parent);
+    // The window the control sits on, itself for a window.
+    TControl& window();
 
     int left() const;
     int top() const;
     int width() const;
     int height() const;
-    virtual void setBounds(int left, int top, int width, int height);
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    void setBounds(int left, int top, int width, int height);
 
     bool enabled() const;
     void setEnabled(bool on);
@@ -46,6 +54,11 @@ public:
     void setVisible(bool on);
     int tabOrder() const noexcept { return tabOrder_; }
     void setTabOrder(int order);
+
+    std::string accessibleName() const;
+    void setAccessibleName(const std::string& name);
+    std::string accessibleDescription() const;
+    void setAccessibleDescription(const std::string& description);
 
     // Binds an event to a handler. An event this control does not have fails
     // with a DescriptionError.
@@ -57,15 +70,33 @@ public:
     virtual void loaded() {}
 
 protected:
+    // The peer as the kind's own peer class.
+    template <typename Peer>
+    Peer& peerAs() const noexcept
+    {
+        return static_cast<Peer&>(*peer_);
+    }
     void nameChanged() override;
+    // Runs when the tab order of one of the controls this one owns changed.
+    virtual void tabOrderChanged() {}
     // Declares an event that descriptions may bind.
     void publishEvent(std::string name);
     // Runs the handler bound to the event, if any, through callHandler.
     void fire(std::string_view event) const;
 
 private:
-    QPointer<QWidget> widget_;
+    std::unique_ptr<ControlPeer> peer_;
     TControl* parent_ = nullptr;
     int tabOrder_ = -1;
     std::map<std::string, std::function<void()>, std::less<>> events_;
+};
+
+// A control with a caption: a window's title, the text of a button, a check
+// box, a label or a panel. Published: caption.
+class TCaptionedControl : public TControl {
+public:
+    TCaptionedControl(TComponent* owner, std::unique_ptr<CaptionPeer> peer);
+
+    std::string caption() const;
+    void setCaption(const std::string& caption);
 };

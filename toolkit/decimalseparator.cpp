@@ -1,62 +1,21 @@
 #include "toolkit/decimalseparator.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLocale>
-#include <QObject>
-
 namespace {
 
 std::string& current()
 {
-    static std::string separator = decimalSeparatorOf(QLocale::system());
+    static std::string separator = ".";
     return separator;
 }
 
-// Reads the locale again when the application announces a change. Qt sends
-// the announcement to the application object and to every widget; only the
-// one to the application object counts.
-class LocaleChangeWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-            current() = decimalSeparatorOf(QLocale(numericLocaleName()));
-        return false;
-    }
-};
-
 } // namespace
-
-std::string decimalSeparatorOf(const QLocale& locale)
-{
-    const QList<uint> characters = locale.decimalPoint().toUcs4();
-    if (characters.size() != 1)
-        return ".";
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), 1).toStdString();
-}
-
-QString numericLocaleName()
-{
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty())
-            return value;
-    }
-    return QStringLiteral("C");
-}
 
 std::string decimalSeparator()
 {
     return current();
 }
 
-void watchDecimalSeparator()
+void setDecimalSeparator(std::string separator)
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    current() = decimalSeparatorOf(QLocale::system());
-    application->installEventFilter(new LocaleChangeWatch(application));
+    current() = std::move(separator);
 }

@@ -1,28 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include <string>
 
-class QLocale;
-
 // The decimal separator of the user's locale, as the number format writes it
-// (UTF-8). It is the locale's decimal point when that is exactly one
-// character, and "." when the locale gives none or a longer one.
-//
-// Qt's QLocale::system() reads the locale from LC_ALL, then LC_NUMERIC, then
-// LANG, once, when the application starts. watchDecimalSeparator() reads it
-// then and reads it again each time Qt announces a changed locale
-// (QEvent::LocaleChange), from the same variables: Qt itself does not read
-// them a second time.
+// (UTF-8): one character, "." until a backend says otherwise. The backend
+// sets it when the program starts and again when the user's locale changes
+// (the Qt backend: toolkit/qt/localewatch.h).
 std::string decimalSeparator();
-
-// Starts the watch; call it once, right after the application object exists.
-void watchDecimalSeparator();
-
-// The separator rule applied to a locale.
-std::string decimalSeparatorOf(const QLocale& locale);
-
-// The name of the locale that numbers follow, from the environment as Qt reads
-// it: LC_ALL, else LC_NUMERIC, else LANG, else "C".
-QString numericLocaleName();
+void setDecimalSeparator(std::string separator);

@@ -3,14 +3,19 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/errors.h"
+
+DescriptionLineError::DescriptionLineError(int line, const std::string& what)
+    : DescriptionError("Fensterbeschreibung, Zeile " + std::to_string(line) + ": " + what),
+      line_(line)
+{
+}
+
+void failAt(int line, const std::string& what)
+{
+    throw DescriptionLineError(line, what);
+}
 
 namespace {
-
-[[noreturn]] void fail(int line, const std::string& what)
-{
-    throw DescriptionError("Fensterbeschreibung, Zeile " + std::to_string(line) + ": " + what);
-}
 
 bool isBlank(char c)
 {
@@ -68,28 +73,28 @@ std::string readQuoted(std::string_view s, int line)
             break;
         if (c == '\\') {
             if (++i == s.size())
-                fail(line, "unvollständiger Text");
+                failAt(line, "unvollständiger Text");
             switch (s[i]) {
             case '"': out += '"'; break;
             case '\\': out += '\\'; break;
             case 'n': out += '\n'; break;
-            default: fail(line, std::string("unbekanntes Zeichen nach \\: ") + s[i]);
+            default: failAt(line, std::string("unbekanntes Zeichen nach \\: ") + s[i]);
             }
             continue;
         }
         out += c;
     }
     if (i >= s.size())
-        fail(line, "Text ohne schließendes Anführungszeichen");
+        failAt(line, "Text ohne schließendes Anführungszeichen");
     if (i + 1 != s.size())
-        fail(line, "unerwartete Zeichen nach dem Text");
+        failAt(line, "unerwartete Zeichen nach dem Text");
     return out;
 }
 
 PropertyValue readValue(std::string_view s, int line)
 {
     if (s.empty())
-        fail(line, "Wert fehlt");
+        failAt(line, "Wert fehlt");
     if (s.front() == '"')
         return readQuoted(s, line);
     if (s == "true")
@@ -100,11 +105,11 @@ PropertyValue readValue(std::string_view s, int line)
         std::int64_t v = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         if (ec != std::errc() || end != s.data() + s.size())
-            fail(line, "ungültige Zahl " + std::string(s));
+            failAt(line, "ungültige Zahl " + std::string(s));
         return v;
     }
     if (!isWord(s))
-        fail(line, "ungültiger Wert " + std::string(s));
+        failAt(line, "ungültiger Wert " + std::string(s));
     return Identifier{std::string(s)};
 }
 
@@ -113,10 +118,10 @@ Declaration readHeader(std::string_view s, int line)
     auto w = words(s);
     bool shapeOk = (w.size() == 2) || (w.size() == 4 && w[2] == "in");
     if (!shapeOk)
-        fail(line, "erwartet wird: Art Name [in Elternelement]");
+        failAt(line, "erwartet wird: Art Name [in Elternelement]");
     for (std::size_t i = 0; i < w.size(); i += (i == 1 ? 2 : 1))
         if (!isWord(w[i]))
-            fail(line, "ungültiger Bezeichner " + std::string(w[i]));
+            failAt(line, "ungültiger Bezeichner " + std::string(w[i]));
     Declaration d;
     d.kind = w[0];
     d.name = w[1];
@@ -130,10 +135,10 @@ Setting readSetting(std::string_view s, int line)
 {
     std::size_t eq = s.find('=');
     if (eq == std::string_view::npos)
-        fail(line, "erwartet wird: Eigenschaft = Wert");
+        failAt(line, "erwartet wird: Eigenschaft = Wert");
     std::string_view property = trim(s.substr(0, eq));
     if (!isWord(property))
-        fail(line, "ungültiger Eigenschaftsname " + std::string(property));
+        failAt(line, "ungültiger Eigenschaftsname " + std::string(property));
     return {std::string(property), readValue(trim(s.substr(eq + 1)), line), line};
 }
 
@@ -164,7 +169,7 @@ std::vector<Declaration> parseDescription(std::string_view text)
             out.push_back(readHeader(content, line));
         } else {
             if (out.empty())
-                fail(line, "Eigenschaft vor der ersten Komponente");
+                failAt(line, "Eigenschaft vor der ersten Komponente");
             out.back().settings.push_back(readSetting(content, line));
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/component.h"
+#include "core/errors.h"
 
 // A window description, as read from its text. The text is a list of
 // declarations. Each declaration starts at the beginning of a line with the
@@ -42,6 +43,20 @@ struct Declaration {
     std::vector<Setting> settings;
     int line = 0;
 };
+
+// A fault of a description at one of its lines. Its message names the line
+// (see failAt); line() gives it to a tool that names the file too.
+class DescriptionLineError : public DescriptionError {
+public:
+    DescriptionLineError(int line, const std::string& what);
+    int line() const noexcept { return line_; }
+
+private:
+    int line_;
+};
+
+// Fails with a DescriptionLineError: "Fensterbeschreibung, Zeile <line>: <what>".
+[[noreturn]] void failAt(int line, const std::string& what);
 
 // Reads a description text. A line that is none of the above fails with a
 // DescriptionError that names the line.

@@ -1,10 +1,7 @@
 #include "toolkit/errorbox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-
 #include "toolkit/applicationtitle.h"
+#include "toolkit/backend.h"
 
 std::string withFullStop(std::string_view message)
 {
@@ -18,16 +15,5 @@ std::string withFullStop(std::string_view message)
 
 void showErrorBox(std::string_view message)
 {
-    QPointer<QWidget> previous = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(applicationTitle()),
-                    QString::fromUtf8(withFullStop(message)), QMessageBox::Ok, previous);
-    // The message may quote what the user typed: it is shown as it stands,
-    // never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    if (previous) {
-        previous->activateWindow();
-        previous->raise();
-    }
+    backend().showErrorBox(applicationTitle(), withFullStop(message));
 }

@@ -8,7 +8,8 @@
 // (letters, digits, "?" and ":" get one; ".", " ", ",", "-" and ")" do not).
 std::string withFullStop(std::string_view message);
 
-// Shows the modal error box: the application title as caption, the message
-// with its full stop, the stop icon and one OK button. Blocks until the user
-// confirms; the window that was active before is active again afterwards.
+// Shows the error box through the backend: the application title as caption,
+// the message with its full stop, the stop icon and one OK button, modal.
+// On the desktop it blocks until the user confirms, and the window that was
+// active before is active again afterwards; a browser shows it and returns.
 void showErrorBox(std::string_view message);

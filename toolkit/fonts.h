@@ -1,21 +1,6 @@
 #pragma once
 
-#include <QFont>
-#include <string>
-
-// The font a window's description asks for, as it is shown here: family,
-// and the pixel height of its characters (-11 for 8 points at 96 pixels per
-// inch, given negative as the platform writes it).
-//
-// Where the named family is installed it is used as it is. "MS Sans Serif",
-// the classic dialog font the windows were laid out with, is not found on
-// Linux: Liberation Sans stands in for it, narrowed to 96 % so that its
-// letters take the widths of the original (measured on the labels, which
-// size themselves to their text: "Anzahl" 32 px, "Eingabefeld" 56 px,
-// "Alle möglichen Kombinationen" 141 px; the stand-in comes within a pixel).
-QFont displayFont(const std::string& family, int height);
-
-// The family that replaces "MS Sans Serif", and its horizontal stretch in
-// percent.
-inline constexpr const char* classicDialogFontStandIn = "Liberation Sans";
-inline constexpr int classicDialogFontStretch = 96;
+// The font the windows were laid out with, and the one a window uses unless
+// its description names another: the classic dialog font. A backend draws it
+// where the platform has it, and a stand-in of the same widths elsewhere.
+inline constexpr const char* classicDialogFont = "MS Sans Serif";

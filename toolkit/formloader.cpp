@@ -9,11 +9,6 @@
 
 namespace {
 
-[[noreturn]] void failAt(int line, const std::string& what)
-{
-    throw DescriptionError("Fensterbeschreibung, Zeile " + std::to_string(line) + ": " + what);
-}
-
 struct PendingEvent {
     TComponent* component;
     const Setting* setting;
@@ -41,18 +36,18 @@ TControl* parentFor(TForm& form, const Declaration& d)
     if (d.parent.empty() || d.parent == form.name())
         return &form;
     auto* parent = dynamic_cast<TControl*>(form.findComponent(d.parent));
-    if (!parent || !parent->containerWidget())
+    if (!parent || !parent->holdsControls())
         failAt(d.line, "Elternelement " + d.parent + " von " + d.name +
                            " existiert nicht oder nimmt keine Steuerelemente auf");
     return parent;
 }
 
-TComponent* create(TForm& form, const Declaration& d)
+TComponent* create(TForm& form, const Declaration& d, const KindTable& outsideKinds)
 {
     TControl* parent = parentFor(form, d);
     std::unique_ptr<TComponent> component;
     try {
-        component.reset(kindConstructor(d.kind)(&form));
+        component.reset(kindConstructor(d.kind, outsideKinds)(&form));
         component->setName(d.name);
     } catch (const DescriptionError& e) {
         failAt(d.line, e.what());
@@ -98,7 +93,7 @@ void failOnUnboundHandlers(const std::vector<PendingEvent>& events, const Handle
 } // namespace
 
 void loadForm(TForm& form, std::string_view description, std::string_view windowKind,
-              const HandlerTable& handlers)
+              const HandlerTable& handlers, const KindTable& outsideKinds)
 {
     const std::vector<Declaration> declarations = parseDescription(description);
     const Declaration& window = declarations.front();
@@ -112,7 +107,7 @@ void loadForm(TForm& form, std::string_view description, std::string_view window
         const Declaration& d = declarations[i];
         if (d.kind == windowKind)
             failAt(d.line, "ein Fenster kann nur einmal beschrieben werden");
-        applySettings(*create(form, d), d, events);
+        applySettings(*create(form, d, outsideKinds), d, events);
     }
     for (const PendingEvent& e : events)
         bindEvent(e, handlers);

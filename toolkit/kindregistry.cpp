@@ -1,40 +1,39 @@
 #include "toolkit/kindregistry.h"
 
-#include <map>
-
 #include "core/errors.h"
-#include "toolkit/button.h"
-#include "toolkit/checkbox.h"
-#include "toolkit/edit.h"
-#include "toolkit/label.h"
-#include "toolkit/listbox.h"
-#include "toolkit/memo.h"
-#include "toolkit/panel.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/checkbox.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/listbox.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/panel.h"
 
 namespace {
 
-std::map<std::string, KindConstructor, std::less<>>& kinds()
+const KindTable& toolkitKinds()
 {
-    static std::map<std::string, KindConstructor, std::less<>> registry = {
+    static const KindTable kinds = {
         {"TLabel", constructorOf<TLabel>()},     {"TEdit", constructorOf<TEdit>()},
         {"TMemo", constructorOf<TMemo>()},       {"TListBox", constructorOf<TListBox>()},
         {"TButton", constructorOf<TButton>()},   {"TCheckBox", constructorOf<TCheckBox>()},
         {"TPanel", constructorOf<TPanel>()},
     };
-    return registry;
+    return kinds;
 }
 
 } // namespace
 
-void registerKind(const std::string& kind, KindConstructor construct)
+bool isToolkitKind(std::string_view kind)
 {
-    kinds()[kind] = std::move(construct);
+    return toolkitKinds().find(kind) != toolkitKinds().end();
 }
 
-const KindConstructor& kindConstructor(std::string_view kind)
+const KindConstructor& kindConstructor(std::string_view kind, const KindTable& outsideKinds)
 {
-    auto it = kinds().find(kind);
-    if (it == kinds().end())
-        throw DescriptionError("Unbekannte Komponentenart " + std::string(kind));
-    return it->second;
+    if (auto it = toolkitKinds().find(kind); it != toolkitKinds().end())
+        return it->second;
+    if (auto it = outsideKinds.find(kind); it != outsideKinds.end())
+        return it->second;
+    throw DescriptionError("Unbekannte Komponentenart " + std::string(kind));
 }

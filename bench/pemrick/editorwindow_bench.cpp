@@ -12,7 +12,8 @@
 #include <QTest>
 
 #include "pemrick/superq.h"
-#include "toolkit/application.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/widgetof.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ public:
     {
         form->Edit1->setText(text);
     }
-    void click(TControl* control) { QTest::mouseClick(control->widget(), Qt::LeftButton); }
+    void click(TControl* control) { QTest::mouseClick(widgetOf(*control), Qt::LeftButton); }
 
     Owner owner;
     TForm1* form;

@@ -5,20 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#ifdef TP_X87_LONG_DOUBLE
-#include <cmath>
-#include <cstdlib>
-#endif
+#include "core/numbers/significantdigits.h"
 
 namespace {
 
 constexpr int significantDigits = 15;
-constexpr std::uint64_t lowest18Digits = 100'000'000'000'000'000ULL; // 10^17
-constexpr std::uint64_t above18Digits = 1'000'000'000'000'000'000ULL; // 10^18
-constexpr std::uint64_t above15Digits = 1'000'000'000'000'000ULL;     // 10^15
-
-// The largest k for which 10^k is finite in the extended format.
-constexpr int largestPowerOfTen = 4932;
 
 // 10^k = 5^k * 2^k rounded to the extended format, from 5^k held exactly in
 // 64-bit limbs, lowest first. Powers up to 10^27 come out exact (5^27 still
@@ -94,107 +85,18 @@ int decimalExponentGuess(Extended magnitude)
     return static_cast<int>((static_cast<std::int64_t>(p) * log10Of2Scaled) >> 32) + 1;
 }
 
-Extended nearestInteger(Extended x)
-{
-    return x.roundedToInteger();
-}
-
-std::uint64_t wholeValue(Extended x)
-{
-    return x.toUint64();
-}
-
-#ifdef TP_X87_LONG_DOUBLE
-// The same steps on the x87 unit itself, kept as the reference that the
-// software form is tested against. Powers beyond 10^27 are read from their
-// decimal text, which the C library rounds correctly; that text holds no
-// decimal point, so the C locale does not matter.
-long double scaleByPowerOfTen(long double magnitude, int k)
-{
-    const auto power = [](int n) {
-        long double p = 1.0L;
-        if (n <= 27) {
-            for (int i = 0; i < n; ++i)
-                p *= 10.0L;
-            return p;
-        }
-        return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
-    };
-    if (k < 0)
-        return magnitude / power(-k);
-    if (k > largestPowerOfTen) {
-        magnitude *= power(k - largestPowerOfTen);
-        k = largestPowerOfTen;
-    }
-    return magnitude * power(k);
-}
-
-int decimalExponentGuess(long double magnitude)
-{
-    return static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-}
-
-long double nearestInteger(long double x)
-{
-    return std::nearbyint(x);
-}
-
-std::uint64_t wholeValue(long double x)
-{
-    return static_cast<std::uint64_t>(x);
-}
-#endif
-
-struct Digits {
-    std::string digits; // d1 ... dk, no trailing zeros
-    int exponent;       // E with magnitude = 0.d1...dk * 10^E
+// The steps of the format on the extended format in software.
+struct ExtendedSteps {
+    using Number = Extended;
+    static Extended scaleByPowerOfTen(Extended magnitude, int k) { return ::scaleByPowerOfTen(magnitude, k); }
+    static int decimalExponentGuess(Extended magnitude) { return ::decimalExponentGuess(magnitude); }
+    static Extended nearestInteger(Extended x) { return x.roundedToInteger(); }
+    static std::uint64_t wholeValue(Extended x) { return x.toUint64(); }
 };
 
-// The two-step rounding: scale to an integer of exactly 18 digits (rounding to
-// nearest, ties to even, as the extended format does), then let the 16th
-// digit alone decide whether the first 15 are rounded up.
-template <typename Number>
-Digits roundToSignificantDigits(Number magnitude)
-{
-    int exponent = decimalExponentGuess(magnitude);
-    std::uint64_t scaled = 0;
-    int lastMove = 0;
-    for (;;) {
-        const Number rounded = nearestInteger(scaleByPowerOfTen(magnitude, 18 - exponent));
-        if (rounded >= static_cast<Number>(above18Digits)) {
-            ++exponent;
-            lastMove = +1;
-            continue;
-        }
-        if (rounded < static_cast<Number>(lowest18Digits)) {
-            // After a step up, a product just below 10^17 is the rounded-up
-            // 10^18 of the step before, seen from the other side.
-            if (lastMove == +1) {
-                scaled = lowest18Digits;
-                break;
-            }
-            --exponent;
-            lastMove = -1;
-            continue;
-        }
-        scaled = wholeValue(rounded);
-        break;
-    }
+} // namespace
 
-    std::uint64_t first15 = scaled / 1000;
-    if ((scaled / 100) % 10 >= 5)
-        ++first15;
-    if (first15 == above15Digits) {
-        first15 = above15Digits / 10;
-        ++exponent;
-    }
-    std::string digits = std::to_string(first15);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, exponent};
-}
-
-// Lays out the digits of a non-zero finite value.
-std::string written(bool negative, const Digits& d, std::string_view decimalSeparator)
+std::string writtenDigits(bool negative, const SignificantDigits& d, std::string_view decimalSeparator)
 {
     const int k = static_cast<int>(d.digits.size());
     const int e = d.exponent;
@@ -226,8 +128,6 @@ std::string written(bool negative, const Digits& d, std::string_view decimalSepa
     return text;
 }
 
-} // namespace
-
 std::string formatGeneral(Extended value, std::string_view decimalSeparator)
 {
     if (value.isZero())
@@ -236,18 +136,6 @@ std::string formatGeneral(Extended value, std::string_view decimalSeparator)
         return "NAN";
     if (value.isInfinite())
         return value.isNegative() ? "-INF" : "INF";
-    return written(value.isNegative(), roundToSignificantDigits(value.magnitude()), decimalSeparator);
+    return writtenDigits(value.isNegative(), roundToSignificantDigits<ExtendedSteps>(value.magnitude()),
+                         decimalSeparator);
 }
-
-#ifdef TP_X87_LONG_DOUBLE
-std::string formatGeneralOnX87(long double value, std::string_view decimalSeparator)
-{
-    if (value == 0.0L)
-        return "0";
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    return written(std::signbit(value), roundToSignificantDigits(std::fabs(value)), decimalSeparator);
-}
-#endif

@@ -17,9 +17,3 @@
 // decimalSeparator is written between the whole and the fractional digits; it
 // is one character, in UTF-8. Nothing here looks at the C locale.
 std::string formatGeneral(Extended value, std::string_view decimalSeparator);
-
-#ifdef TP_X87_LONG_DOUBLE
-// The same format computed on the x87 unit in long double: the reference
-// that the tests hold the software form against.
-std::string formatGeneralOnX87(long double value, std::string_view decimalSeparator);
-#endif

@@ -18,6 +18,7 @@
 #include "core/numbers/numberformat.h"
 #include "tests/fuzz/fuzzcheck.h"
 #include "tests/numbers/x87bits.h"
+#include "tests/numbers/x87format.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "superposition/textrules.h"
 #include "tests/fuzz/fuzzcheck.h"
 #include "tests/superposition/referenceset.h"
+#include "tests/superposition/splittokens.h"
 
 namespace {
 

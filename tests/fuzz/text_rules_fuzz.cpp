@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "superposition/textrules.h"
 #include "tests/fuzz/fuzzcheck.h"
+#include "tests/superposition/splittokens.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/numbers/floatingpoint.h"
 #include "core/numbers/numberformat.h"
 #include "tests/numbers/x87bits.h"
+#include "tests/numbers/x87format.h"
 
 #include <cstdint>
 #include <cstdio>

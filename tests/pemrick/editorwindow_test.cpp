@@ -11,7 +11,8 @@
 #include "tests/toolkit/support/captionfit.h"
 #include "tests/toolkit/support/windowtest.h"
 #include "toolkit/applicationtitle.h"
-#include "toolkit/fonts.h"
+#include "toolkit/qt/fonts.h"
+#include "toolkit/qt/widgetof.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ TEST_F(EditorWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
     EXPECT_EQ(count(), "6");
     EXPECT_EQ(contents(), "1 2 3 4 5 6");
     EXPECT_FALSE(checked());
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit1->widget());
-    EXPECT_EQ(form->widget()->windowTitle(), "Form1");
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(*form->Edit1));
+    EXPECT_EQ(widgetOf(*form)->windowTitle(), "Form1");
     EXPECT_FALSE(form->Edit2->enabled());
     EXPECT_FALSE(form->Edit3->enabled());
-    EXPECT_EQ(form->widget()->pos(), QPoint(370, 172));
+    EXPECT_EQ(widgetOf(*form)->pos(), QPoint(370, 172));
     // Offscreen windows have no frame: the outer size is the client size.
-    EXPECT_EQ(form->widget()->frameGeometry().size(), QSize(489, 226));
+    EXPECT_EQ(widgetOf(*form)->frameGeometry().size(), QSize(489, 226));
 }
 
 enum class Do { Add, Plus, Sort, Clear, Check, SpaceOnCheck };
@@ -77,7 +78,7 @@ TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
         case Do::Sort: click(form->Button3); break;
         case Do::Clear: click(form->Button2); break;
         case Do::Check: click(form->CheckBox1); break;
-        case Do::SpaceOnCheck: QTest::keyClick(form->CheckBox1->widget(), Qt::Key_Space); break;
+        case Do::SpaceOnCheck: QTest::keyClick(widgetOf(*form->CheckBox1), Qt::Key_Space); break;
         }
         EXPECT_EQ(count(), s.count);
         EXPECT_EQ(contents(), s.contents);
@@ -116,7 +117,7 @@ TEST_P(EditorWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
     EXPECT_EQ(count(), "6");
     EXPECT_EQ(contents(), "1 2 3 4 5 6");
     EXPECT_EQ(form->Edit1->text(), c.input);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form->widget(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == widgetOf(*form); }));
     click(form->Button3);
     EXPECT_EQ(contents(), c.sortedAfterwards);
 }
@@ -194,7 +195,7 @@ TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
                                           {&TForm1::Edit2, "Inhalt"},
                                           {&TForm1::Edit1, "Eingabefeld"}}) {
         SCOPED_TRACE(c.name.toStdString());
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface((form->*c.field)->widget());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widgetOf(*(form->*c.field)));
         EXPECT_TRUE(a);
         if (!a)
             continue;
@@ -208,7 +209,7 @@ TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
     form->SuperPosition1->setValuesAsString(many);
     click(form->Button3);
     EXPECT_EQ(contents(), many);
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->Edit2->widget());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widgetOf(*form->Edit2));
     EXPECT_EQ(a->text(QAccessible::Value).toStdString(), many);
     ASSERT_TRUE(a->textInterface());
     EXPECT_EQ(a->textInterface()->characterCount(), int(many.size()));
@@ -218,7 +219,7 @@ TEST_F(EditorWindow, EachFieldIsNamedByItsLabelAndReadsWhole)
 
 TEST_F(EditorWindow, EveryCaptionFitsItsControl)
 {
-    const QFont font = form->widget()->font();
+    const QFont font = widgetOf(*form)->font();
     EXPECT_EQ(QFontInfo(font).family(), classicDialogFontStandIn);
     EXPECT_EQ(QFontInfo(font).pixelSize(), 11);
     EXPECT_EQ(font.stretch(), classicDialogFontStretch);
@@ -239,7 +240,7 @@ TEST_F(EditorWindow, EveryCaptionFitsItsControl)
                                               {&TForm1::Label3, {32, 104, 56, 13}}}) {
         SCOPED_TRACE((form->*s.label)->caption());
         TLabel* label = form->*s.label;
-        EXPECT_EQ(label->widget()->geometry(), labelGeometry(*label, s.rect));
+        EXPECT_EQ(widgetOf(*label)->geometry(), labelGeometry(*label, s.rect));
         EXPECT_LE(label->width() - s.rect.width(), 1);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "superposition/textrules.h"
+#include "tests/superposition/splittokens.h"
 
 // A value set done the plain way, word for word as its rules say, for tests
 // that compare the real set with it: a list, add appending unless a unique

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "superposition/textrules.h"
 #include "tests/namedrows.h"
+#include "tests/superposition/splittokens.h"
 #include "tests/superposition/support.h"
 
 #include <climits>

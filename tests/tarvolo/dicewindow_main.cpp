@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/support/windowtest.h"
-#include "toolkit/decimalseparator.h"
+#include "toolkit/qt/decimalseparatorwatch.h"
 
 namespace {
 

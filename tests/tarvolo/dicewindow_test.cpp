@@ -15,6 +15,7 @@
 #include "tests/toolkit/support/windowtest.h"
 #include "toolkit/applicationtitle.h"
 #include "toolkit/decimalseparator.h"
+#include "toolkit/qt/widgetof.h"
 
 namespace {
 
@@ -68,11 +69,11 @@ TEST_F(DiceWindow, StartsWithTheDiceAndAllTheirSumsAndTheFocusInTheSums)
     EXPECT_EQ(form->Edit2->text(), "1000");
     EXPECT_EQ(form->Edit3->text(), "");
     EXPECT_EQ(form->ListBox1->count(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), form->alle->widget());
-    EXPECT_EQ(form->widget()->windowTitle(), "Form2");
-    EXPECT_EQ(form->widget()->pos(), QPoint(257, 168));
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(*form->alle));
+    EXPECT_EQ(widgetOf(*form)->windowTitle(), "Form2");
+    EXPECT_EQ(widgetOf(*form)->pos(), QPoint(257, 168));
     // Offscreen windows have no frame: the outer size is the client size.
-    EXPECT_EQ(form->widget()->frameGeometry().size(), QSize(656, 365));
+    EXPECT_EQ(widgetOf(*form)->frameGeometry().size(), QSize(656, 365));
 }
 
 TEST_F(DiceWindow, PlacesEveryControlOnItsParent)
@@ -106,13 +107,13 @@ TEST_F(DiceWindow, PlacesEveryControlOnItsParent)
     for (const Place& p : places) {
         SCOPED_TRACE(p.control->name());
         EXPECT_EQ(p.control->parentControl(), p.parent);
-        EXPECT_EQ(p.control->widget()->parentWidget(), p.parent->containerWidget());
+        EXPECT_EQ(widgetOf(*p.control)->parentWidget(), widgetOf(*p.parent));
         QRect expected = p.rect;
         if (auto* label = dynamic_cast<TLabel*>(p.control)) {
             expected = labelGeometry(*label, p.rect);
             EXPECT_LE(expected.width() - p.rect.width(), 1);
         }
-        EXPECT_EQ(p.control->widget()->geometry(), expected);
+        EXPECT_EQ(widgetOf(*p.control)->geometry(), expected);
     }
     EXPECT_EQ(form->ListBox1->itemHeight(), 13);
 }
@@ -199,10 +200,10 @@ TEST_F(DiceWindow, WirfDieAnzahlShowsTheHistogramAndTheMean)
         EXPECT_EQ(histogram(), lines);
         EXPECT_EQ(form->Edit3->text(), mean);
         EXPECT_TRUE(form->Button2->enabled());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form->widget(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == widgetOf(*form); }));
         // The click gave the button the focus; disabling it left the focus
         // with the window, and enabling it did not bring it back.
-        EXPECT_EQ(QApplication::focusWidget(), form->widget());
+        EXPECT_EQ(QApplication::focusWidget(), widgetOf(*form));
     }
 }
 
@@ -260,7 +261,7 @@ TEST_F(DiceWindow, EachFieldIsNamedByItsLabel)
                                           {form->Edit3, "Mittelwert"},
                                           {form->alle, "Alle möglichen Kombinationen"}}) {
         SCOPED_TRACE(c.field->name());
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.field->widget());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widgetOf(*c.field));
         EXPECT_TRUE(a);
         if (!a)
             continue;

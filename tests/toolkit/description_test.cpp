@@ -2,23 +2,25 @@
 
 #include <memory>
 
+#include <QWidget>
+
 #include "core/errors.h"
 #include "superposition/superposition.h"
 #include "tests/namedrows.h"
 #include "tests/toolkit/testform.h"
-#include "toolkit/button.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/panel.h"
 #include "toolkit/description.h"
-#include "toolkit/edit.h"
 #include "toolkit/kindregistry.h"
-#include "toolkit/label.h"
-#include "toolkit/panel.h"
+#include "toolkit/qt/widgetof.h"
 
 namespace {
 
-// The value set stands for the kinds that a program registers from outside
-// the toolkit: a component that is no control.
-[[maybe_unused]] const bool valueSetRegistered =
-    (registerKind("TSuperPosition", constructorOf<TSuperPosition>()), true);
+// The value set stands for the kinds that a program hands to the loader from
+// outside the toolkit: a component that is no control.
+const KindTable valueSet = {{"TSuperPosition", constructorOf<TSuperPosition>()}};
 
 TEST(Description, ReadsDeclarationsAndValuesInOrder)
 {
@@ -59,7 +61,7 @@ TEST_P(LoadFailures, EveryUnknownOrMalformedNameFailsLoudly)
     const LoadFailure& c = GetParam();
     TComponent owner(nullptr);
     try {
-        TTestForm form(&owner, std::string(window) + c.description, {{"Known", [] {}}});
+        TTestForm form(&owner, std::string(window) + c.description, {{"Known", [] {}}}, valueSet);
         ADD_FAILURE() << "loaded: " << c.description;
     } catch (const DescriptionError& e) {
         EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
@@ -127,7 +129,8 @@ TEST(Description, PropertiesApplyInTheOrderWritten)
                                "    valuesAsString = \"1 1 2\"\n"
                                "    eindeutig = false\n"
                                "TSuperPosition Plain\n"
-                               "    valuesAsString = \"3 3\"\n");
+                               "    valuesAsString = \"3 3\"\n",
+                   {}, valueSet);
     EXPECT_EQ(form.component<TSuperPosition>("Dice").valuesAsString(), "1 1 2");
     EXPECT_EQ(form.component<TSuperPosition>("Late").valuesAsString(), "1 2");
     EXPECT_EQ(form.component<TSuperPosition>("Plain").valuesAsString(), "3");
@@ -157,13 +160,13 @@ TEST(Description, ControlsTakeNamesPlacesAndParents)
                            "    caption = \"Ein Wurf\"\n");
     auto& button = form.component<TButton>("Button1");
     auto& panel = form.component<TPanel>("Panel1");
-    EXPECT_EQ(button.widget()->objectName(), "Button1");
-    EXPECT_EQ(button.widget()->parentWidget(), panel.widget());
-    EXPECT_EQ(button.widget()->geometry(), QRect(16, 16, 75, 25));
-    EXPECT_EQ(panel.widget()->geometry(), QRect(-8, 10, 100, 50));
+    EXPECT_EQ(widgetOf(button)->objectName(), "Button1");
+    EXPECT_EQ(widgetOf(button)->parentWidget(), widgetOf(panel));
+    EXPECT_EQ(widgetOf(button)->geometry(), QRect(16, 16, 75, 25));
+    EXPECT_EQ(widgetOf(panel)->geometry(), QRect(-8, 10, 100, 50));
     EXPECT_EQ(button.parentControl(), &panel);
     EXPECT_EQ(form.caption(), "Form9");
-    EXPECT_EQ(form.widget()->pos(), QPoint(30, 40));
+    EXPECT_EQ(widgetOf(form)->pos(), QPoint(30, 40));
     EXPECT_THROW(form.component<TEdit>("Button1"), DescriptionError);
     EXPECT_THROW(form.component<TEdit>("Edit9"), DescriptionError);
 }

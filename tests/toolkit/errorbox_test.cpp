@@ -8,8 +8,9 @@
 #include "tests/toolkit/support/windowtest.h"
 #include "tests/toolkit/testform.h"
 #include "toolkit/applicationtitle.h"
-#include "toolkit/button.h"
+#include "toolkit/controls/button.h"
 #include "toolkit/errorbox.h"
+#include "toolkit/qt/widgetof.h"
 
 namespace {
 
@@ -51,14 +52,14 @@ TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitleAsCaption)
     TTestForm other(&owner, "TTestForm Form8\n    left = 400\n    width = 200\n    height = 100\n"
                             "TButton Other\n    OnClick = OtherClick\n",
                     {{"OtherClick", [&] { ++otherClicks; }}});
-    ASSERT_TRUE(showAndActivate(other.widget()));
-    ASSERT_TRUE(showAndActivate(form.widget()));
-    QWidget* otherButton = other.component<TButton>("Other").widget();
+    ASSERT_TRUE(showAndActivate(widgetOf(other)));
+    ASSERT_TRUE(showAndActivate(widgetOf(form)));
+    QWidget* otherButton = widgetOf(other.component<TButton>("Other"));
     auto seen = runAndCloseBoxes(
-        [&] { QTest::mouseClick(form.component<TButton>("Button1").widget(), Qt::LeftButton); },
+        [&] { QTest::mouseClick(widgetOf(form.component<TButton>("Button1")), Qt::LeftButton); },
         [&] {
             // Through the window system, as a real click comes.
-            QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
+            QTest::mouseClick(widgetOf(other)->windowHandle(), Qt::LeftButton, {},
                               otherButton->geometry().center());
         });
     ASSERT_EQ(seen.size(), 1u);
@@ -70,11 +71,11 @@ TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitleAsCaption)
     EXPECT_EQ(seen[0].buttonCount, 1);
     EXPECT_TRUE(seen[0].okButton);
     EXPECT_EQ(otherClicks, 0) << "the other window took a click while the box was open";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.widget(); }));
-    QTest::mouseClick(other.widget()->windowHandle(), Qt::LeftButton, {},
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == widgetOf(form); }));
+    QTest::mouseClick(widgetOf(other)->windowHandle(), Qt::LeftButton, {},
                       otherButton->geometry().center());
     EXPECT_EQ(otherClicks, 1) << "the same click works once the box is closed";
-    EXPECT_EQ(form.widget()->windowTitle(), "") << "no title added to a window's caption";
+    EXPECT_EQ(widgetOf(form)->windowTitle(), "") << "no title added to a window's caption";
 }
 
 } // namespace

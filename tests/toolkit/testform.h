@@ -3,13 +3,16 @@
 #include <string_view>
 
 #include "toolkit/form.h"
+#include "toolkit/formloader.h"
 
-// A window built from a description given by the test.
+// A window built from a description given by the test, with the kinds from
+// outside the toolkit that the test hands in.
 class TTestForm : public TForm {
 public:
-    TTestForm(TComponent* owner, std::string_view description, const HandlerTable& handlers = {})
+    TTestForm(TComponent* owner, std::string_view description, const HandlerTable& handlers = {},
+              const KindTable& outsideKinds = {})
         : TForm(owner)
     {
-        loadDescription(description, "TTestForm", handlers);
+        loadForm(*this, description, "TTestForm", handlers, outsideKinds);
     }
 };

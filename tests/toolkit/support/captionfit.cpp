@@ -5,10 +5,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "toolkit/button.h"
-#include "toolkit/checkbox.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/checkbox.h"
+#include "toolkit/controls/label.h"
 #include "toolkit/form.h"
-#include "toolkit/label.h"
+#include "toolkit/qt/widgetof.h"
 
 namespace {
 
@@ -43,14 +44,14 @@ std::vector<CaptionFit> measureCaptions(const TForm& form)
     for (TComponent* c : form.components()) {
         if (auto* label = dynamic_cast<TLabel*>(c))
             fits.push_back({label->name(), label->caption(),
-                            textWidth(label->widget(), label->caption()), label->width()});
+                            textWidth(widgetOf(*label), label->caption()), label->width()});
         else if (auto* button = dynamic_cast<TButton*>(c))
             fits.push_back({button->name(), button->caption(),
-                            textWidth(button->widget(), button->caption()),
-                            buttonRoom(static_cast<QPushButton*>(button->widget()))});
+                            textWidth(widgetOf(*button), button->caption()),
+                            buttonRoom(static_cast<QPushButton*>(widgetOf(*button)))});
         else if (auto* box = dynamic_cast<TCheckBox*>(c))
-            fits.push_back({box->name(), box->caption(), textWidth(box->widget(), box->caption()),
-                            checkBoxRoom(static_cast<QCheckBox*>(box->widget()))});
+            fits.push_back({box->name(), box->caption(), textWidth(widgetOf(*box), box->caption()),
+                            checkBoxRoom(static_cast<QCheckBox*>(widgetOf(*box)))});
     }
     return fits;
 }
@@ -65,14 +66,14 @@ std::vector<std::string> overlappingControls(const TForm& form)
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             if (controls[i]->parentControl() == controls[j]->parentControl() &&
-                controls[i]->widget()->geometry().intersects(controls[j]->widget()->geometry()))
+                widgetOf(*controls[i])->geometry().intersects(widgetOf(*controls[j])->geometry()))
                 overlaps.push_back(controls[i]->name() + "/" + controls[j]->name());
     return overlaps;
 }
 
 QRect labelGeometry(const TLabel& label, const QRect& stated)
 {
-    const QFontMetrics metrics = label.widget()->fontMetrics();
+    const QFontMetrics metrics = widgetOf(label)->fontMetrics();
     const QSize needed(metrics.horizontalAdvance(QString::fromStdString(label.caption())), metrics.height());
     return QRect(stated.topLeft(), stated.size().expandedTo(needed));
 }

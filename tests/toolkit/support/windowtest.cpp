@@ -7,8 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "toolkit/application.h"
 #include "toolkit/control.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/widgetof.h"
 
 std::vector<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
                                       const std::function<void()>& whileOpen)
@@ -60,12 +61,12 @@ bool showAndActivate(QWidget* window)
 
 void click(TControl* control)
 {
-    QTest::mouseClick(control->widget(), Qt::LeftButton);
+    QTest::mouseClick(widgetOf(*control), Qt::LeftButton);
 }
 
 void typeInto(TControl* edit, const std::string& text)
 {
-    QWidget* field = edit->widget();
+    QWidget* field = widgetOf(*edit);
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);

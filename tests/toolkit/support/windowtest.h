@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/component.h"
+#include "toolkit/qt/widgetof.h"
 
 class QWidget;
 class TControl;
@@ -52,7 +53,7 @@ protected:
     void SetUp() override
     {
         form = new Form(&owner);
-        ASSERT_TRUE(showAndActivate(form->widget()));
+        ASSERT_TRUE(showAndActivate(widgetOf(*form)));
     }
 
     TComponent owner{nullptr};

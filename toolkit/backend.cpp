@@ -1,0 +1,29 @@
+#include "toolkit/backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+Backend* installed = nullptr;
+
+} // namespace
+
+void installBackend(Backend* backend)
+{
+    installed = backend;
+}
+
+bool hasBackend()
+{
+    return installed != nullptr;
+}
+
+Backend& backend()
+{
+    if (!installed) {
+        std::fputs("toolkit: no backend is installed\n", stderr);
+        std::abort();
+    }
+    return *installed;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+// A check box. Published: caption, checked; event OnClick.
+//
+// OnClick runs after the state has changed, and only when it really changed:
+// for a click or the Space key, and equally when code sets the state.
+class TCheckBox : public TCaptionedControl {
+public:
+    explicit TCheckBox(TComponent* owner);
+
+    bool checked() const;
+    void setChecked(bool on);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/control.h"
+
+// A text on the window. It takes the size its description gives and grows,
+// to the right and downwards, only where its caption would otherwise be
+// clipped in the font the window really uses.
+//
+// Published: caption, focusControl (the name of the control it labels: a
+// screen reader then names that control by the label's caption).
+class TLabel : public TCaptionedControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    bool takesFocus() const override { return false; }
+
+    // The control this label names, or null.
+    TControl* focusControl() const noexcept { return focusControl_; }
+    std::string focusControlName() const { return focusControlName_; }
+    void setFocusControlName(const std::string& name) { focusControlName_ = name; }
+    void loaded() override;
+
+private:
+    std::string focusControlName_;
+    TControl* focusControl_ = nullptr;
+};

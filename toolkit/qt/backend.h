@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/backend.h"
+
+// The desktop backend: Qt 6 Widgets peers, Qt's event loop, the error box as
+// a QMessageBox. setUpToolkit (application.h) installs it.
+class QtBackend : public Backend {
+public:
+    std::unique_ptr<FormPeer> createForm() override;
+    std::unique_ptr<ButtonPeer> createButton() override;
+    std::unique_ptr<CheckBoxPeer> createCheckBox() override;
+    std::unique_ptr<EditPeer> createEdit() override;
+    std::unique_ptr<LabelPeer> createLabel() override;
+    std::unique_ptr<ListBoxPeer> createListBox() override;
+    std::unique_ptr<MemoPeer> createMemo() override;
+    std::unique_ptr<PanelPeer> createPanel() override;
+
+    void showErrorBox(const std::string& caption, const std::string& message) override;
+    void run(FormPeer& mainWindow) override;
+    std::string executablePath() const override;
+};

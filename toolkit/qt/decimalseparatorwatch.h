@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+class QLocale;
+
+// The decimal separator of the user's locale, for the model's
+// decimalSeparator() (toolkit/decimalseparator.h). It is the locale's decimal
+// point when that is exactly one character, and "." when the locale gives
+// none or a longer one.
+//
+// Qt's QLocale::system() reads the locale from LC_ALL, then LC_NUMERIC, then
+// LANG, once, when the application starts; setUpToolkit takes the separator
+// from it then. watchDecimalSeparator() reads it again each time Qt announces
+// a changed locale (QEvent::LocaleChange), from the same variables: Qt itself
+// does not read them a second time.
+void watchDecimalSeparator();
+
+// The separator rule applied to a locale.
+std::string decimalSeparatorOf(const QLocale& locale);
+
+// The name of the locale that numbers follow, from the environment as Qt reads
+// it: LC_ALL, else LC_NUMERIC, else LANG, else "C".
+QString numericLocaleName();
