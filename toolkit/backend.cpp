@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolkit/lowercase.h"
+
 namespace {
 
 Backend* installed = nullptr;
@@ -26,4 +28,9 @@ Backend& backend()
         std::abort();
     }
     return *installed;
+}
+
+std::string Backend::lowerCase(const std::string& text) const
+{
+    return portableLowerCase(text);
 }

@@ -37,6 +37,11 @@ public:
 
     // The path of the program's executable, from which its title is made.
     virtual std::string executablePath() const = 0;
+
+    // The text in lower case, by the platform's own case tables. This
+    // fallback knows the Latin, Greek and Cyrillic alphabets only; a backend
+    // whose platform has the full tables answers with those.
+    virtual std::string lowerCase(const std::string& text) const;
 };
 
 // Installs the program's backend; the toolkit does not own it.

@@ -26,6 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle, ::testing::Values(
     TitleRow{"no directory", "tarvolo", "tarvolo"},
     TitleRow{"umlaut keeps its case first", "/usr/bin/ÄRGER.exe", "Ärger"},
     TitleRow{"umlauts in lower case", "/usr/bin/xÖÜ", "xöü"},
+    TitleRow{"every script in lower case", "/usr/bin/ԱՐՄ", "Արմ"},
+    TitleRow{"first character beyond 16 bits kept whole", "/usr/bin/𝐀BC", "𝐀bc"},
     TitleRow{"hidden file", "/usr/bin/.hidden", ""},
     TitleRow{"empty", "", ""}),
     RowName());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QString>
 
 #include "toolkit/qt/peerfactories.h"
 #include "toolkit/qt/widgetpeer.h"
@@ -30,6 +31,11 @@ void QtBackend::showErrorBox(const std::string& caption, const std::string& mess
         previous->activateWindow();
         previous->raise();
     }
+}
+
+std::string QtBackend::lowerCase(const std::string& text) const
+{
+    return QString::fromStdString(text).toLower().toStdString();
 }
 
 namespace {

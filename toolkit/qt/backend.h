@@ -18,4 +18,5 @@ public:
     void showErrorBox(const std::string& caption, const std::string& message) override;
     void run(FormPeer& mainWindow) override;
     std::string executablePath() const override;
+    std::string lowerCase(const std::string& text) const override;
 };
