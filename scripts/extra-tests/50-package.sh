@@ -59,10 +59,11 @@ dpkg-deb --field "$deb" Package Version Depends | sed 's/^/  /'
 
 status=0
 # Debian's own checker of packages; what it merely notes passes. It advises
-# against running as root, so root runs it as nobody.
+# against running as root, so root runs it as nobody, from / (nobody may not
+# enter the checkout's folder when the clone lies in /root).
 checker=()
 [ "$(id -u)" -ne 0 ] || checker=(runuser -u nobody --)
-if report="$("${checker[@]}" lintian --fail-on error,warning "$deb" 2>&1)"; then
+if report="$(cd / && "${checker[@]}" lintian --fail-on error,warning "$deb" 2>&1)"; then
     echo "lintian finds no error and no warning${report:+; it notes:}"
 else
     echo "FAILED: lintian finds errors or warnings:"

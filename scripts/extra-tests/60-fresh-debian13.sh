@@ -5,7 +5,8 @@
 # commit under test into it, runs `bash scripts/run.sh tarvolo` there and
 # expects the window "Form2" on a virtual screen of the host's (found and
 # closed from the host), then runs the ctest suite of the main build there
-# through scripts/test.sh. Prints how many packages and MB each command
+# through scripts/test.sh, and the package stage (scripts/extra-tests/
+# 50-package.sh) on that build. Prints how many packages and MB each command
 # installed, and the times. Needs root; it is skipped otherwise.
 #
 # The base root is kept as a tarball in $TP_FRESH_CACHE
@@ -153,4 +154,11 @@ echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/test.sh (m
 phase=$SECONDS
 TP_MAIN_SUITE_ONLY=1 "$work/inside" "bash scripts/test.sh"
 echo "bash scripts/test.sh installed $(grown "$after_run" "$(installed)") more and passed in $((SECONDS - phase)) s"
+
+# The package stage from the same clone, which lies in a home folder that no
+# other user may enter when the commands run as root.
+echo "== fresh $suite root${user:+, as $user with sudo}: the package stage"
+phase=$SECONDS
+"$work/inside" "bash scripts/extra-tests/50-package.sh"
+echo "the package stage passed in $((SECONDS - phase)) s"
 echo "fresh $suite stage: $((SECONDS - start)) s in all"
