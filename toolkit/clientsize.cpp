@@ -15,6 +15,8 @@ int clientLength(int outer, int frame, int classic)
 
 WindowExtent clientSizeFor(WindowExtent describedOuter, WindowExtent reportedFrame)
 {
+    if (reportedFrame == WindowExtent{0, 0})
+        reportedFrame = classicFrame;
     return {clientLength(describedOuter.width, reportedFrame.width, classicFrame.width),
             clientLength(describedOuter.height, reportedFrame.height, classicFrame.height)};
 }

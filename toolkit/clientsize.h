@@ -28,6 +28,7 @@ inline constexpr WindowExtent classicFrame{8, 27};
 // The client size for a window of the described outer size in a frame that
 // the desktop reports as reportedFrame (width: left and right together;
 // height: top and bottom together). Each dimension stands alone: a frame may
-// be thin at the sides and tall at the top. A frame of nothing (not framed
-// yet, or drawn where the program cannot see it) gives the whole outer size.
+// be thin at the sides and tall at the top. Where nothing is reported (not
+// framed yet, no window manager, or a frame that the desktop draws without
+// telling), the classic frame is allowed for.
 WindowExtent clientSizeFor(WindowExtent describedOuter, WindowExtent reportedFrame);

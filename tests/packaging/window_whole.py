@@ -31,7 +31,7 @@ from contextlib import ExitStack, contextmanager
 
 from Xlib import Xatom
 
-from desktop_session import PrivateSessionBus, VirtualScreen, wait_for, write_png
+from desktop_session import PrivateSessionBus, VirtualScreen, wait_for
 
 SKIPPED = 77
 # The frame that the descriptions were laid out in (toolkit/clientsize.h).
@@ -166,21 +166,6 @@ def whole(size, controls, described_client):
     return faults
 
 
-def save_screen(screen, path):
-    """A picture of the whole virtual screen, weston's window with it."""
-    root = screen.x.screen().root
-    geometry = root.get_geometry()
-    image = root.get_image(0, 0, geometry.width, geometry.height, 2, 0xFFFFFFFF)  # ZPixmap
-    rows = bytearray()
-    stride = geometry.width * 4
-    for y in range(geometry.height):
-        row = image.data[y * stride:(y + 1) * stride]
-        rgb = bytearray(geometry.width * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
-        rows += b"\0" + rgb
-    write_png(path, geometry.width, geometry.height, bytes(rows))
-
-
 def check(setup, program_path, caption, size, plugin_dir):
     outer = tuple(int(v) for v in size.split("x"))
     described_client = (outer[0] - CLASSIC_FRAME[0], outer[1] - CLASSIC_FRAME[1])
@@ -211,7 +196,7 @@ def check(setup, program_path, caption, size, plugin_dir):
         if shots:
             os.makedirs(shots, exist_ok=True)
             path = os.path.join(shots, f"{name}-{setup}.png")
-            save_screen(screen, path)
+            screen.save_picture(screen.x.screen().root, path)  # weston's window with it
             print(f"the screen: {path}")
         screen.stop_programs()
     faults = whole((width, height), controls, described_client)

@@ -32,11 +32,13 @@ TEST_P(ClientSize, TheClassicFrameComesOffAtMostAndTheWindowGrowsBeyondIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ClientSize, ::testing::Values(
-    // Not framed (yet), or the frame drawn where the program cannot see it:
-    // the whole outer size is the client's.
-    FrameCase{"no frame", pemrick, {0, 0}, {489, 226}},
+    // Nothing reported: not framed yet, no window manager, or a frame drawn
+    // by a compositor that does not tell. The classic frame is allowed for.
+    FrameCase{"nothing reported", pemrick, {0, 0}, {481, 199}},
     // Frames no thicker than the classic one: exactly the outer size.
+    FrameCase{"Qt's offscreen platform", pemrick, {4, 4}, {485, 222}},
     FrameCase{"openbox", pemrick, {2, 25}, {487, 201}},
+    FrameCase{"a title bar without side borders", pemrick, {0, 20}, {489, 206}},
     FrameCase{"the classic frame itself", pemrick, {8, 27}, {481, 199}},
     FrameCase{"the classic frame around the dice", tarvolo, {8, 27}, {648, 338}},
     // Thicker in one dimension: that one grows, the other fits exactly.

@@ -19,14 +19,20 @@ void WindowFrame::setOuterBounds(int left, int top, int width, int height)
     appliedFrame_ = QSize(-1, -1);
     if (placesItsOwnWindows())
         window_->move(left, top);
-    fitOuterSize();
+    // While a description is applied, the size read back is the one set. The
+    // window fits it once the description is applied, before it is shown: a
+    // window resized as it is shown comes out placed by its client area, not
+    // by its frame.
+    window_->resize(width, height);
+    if (window_->isVisible())
+        fitOuterSize();
 }
 
 void WindowFrame::fitOuterSize()
 {
     // The frame's size is known only once the desktop has framed the window;
-    // until then the whole outer size goes to the client area. Once a frame
-    // has been allowed for, the size is the user's and the window manager's:
+    // until then the classic frame is allowed for. Once a frame has been
+    // allowed for, the size is the user's and the window manager's:
     // maximising, restoring, moving and minimising change frames, and none of
     // them may bring the described size back.
     const bool framed = appliedFrame_.isValid() && !appliedFrame_.isNull();

@@ -18,8 +18,9 @@ public:
     // Takes a new outer place and size, as the description gives them. On
     // Wayland the compositor places the window: only the size is taken.
     void setOuterBounds(int left, int top, int width, int height);
-    // Fits the client area to the outer size once the frame is known; the
-    // window calls it when it is shown, activated or moved.
+    // Fits the client area to the outer size: first to the classic frame,
+    // once the description is applied, and again once the desktop's frame is
+    // known; the window calls it when it is shown, activated or moved.
     void fitOuterSize();
 
 private:
