@@ -37,6 +37,11 @@ void TForm::setFontHeight(int height)
     peerAs<FormPeer>().setFont(fontName_, fontHeight_);
 }
 
+void TForm::loaded()
+{
+    peerAs<FormPeer>().descriptionApplied();
+}
+
 void TForm::show()
 {
     peerAs<FormPeer>().show();

@@ -50,6 +50,10 @@ public:
                                " fehlt in der Fensterbeschreibung oder hat die falsche Art");
     }
 
+    // Tells the backend that the description is applied: the window's
+    // bounds are final.
+    void loaded() override;
+
 protected:
     void tabOrderChanged() override { updateTabOrder(); }
 

@@ -115,5 +115,6 @@ void loadForm(TForm& form, std::string_view description, std::string_view window
         if (auto* control = dynamic_cast<TControl*>(c))
             control->loaded();
     form.updateTabOrder();
+    form.loaded();
     failOnUnboundHandlers(events, handlers);
 }

@@ -118,6 +118,8 @@ public:
     virtual bool hasFocusedControl() const = 0;
     // The order in which the Tab key walks the window's controls.
     virtual void setTabSequence(const std::vector<ControlPeer*>& sequence) = 0;
+    // The whole description has been applied: the bounds set are final.
+    virtual void descriptionApplied() {}
     // Called each time the window is shown, before it is drawn.
     std::function<void()> shown;
 };

@@ -141,6 +141,37 @@ class Application:
         return self.window(caption).focused()
 
 
+def control_extents(app, caption):
+    """Where the window's controls are, as a screen reader locates them: the
+    window's client size and each control's (role, name, (x, y, width, height)),
+    in the window's own coordinates (its client area's top left is 0, 0), the
+    only ones that a Wayland client knows."""
+    windows = [w for w in app.accessible if w is not None and w.name == caption]
+    if len(windows) != 1:
+        raise AssertionError(f"expected one window {caption!r}, found {len(windows)}")
+    window = windows[0]
+    window.clearCache()
+
+    def box(accessible):
+        # In window coordinates Qt 6.4 gets the top left corner right but not
+        # the size; the size is the same in any coordinates.
+        component = accessible.queryComponent()
+        place = component.getExtents(pyatspi.WINDOW_COORDS)
+        size = component.getExtents(pyatspi.DESKTOP_COORDS)
+        return (place.x, place.y, size.width, size.height)
+
+    def controls(accessible):
+        for child in accessible:
+            if child is None:
+                continue
+            role = ROLE_NAMES.get(child.getRole(), child.getRoleName())
+            if role in CONTROL_ROLES:
+                yield role, child.name or "", box(child)
+            if role != "text":
+                yield from controls(child)
+    return box(window)[2:], list(controls(window))
+
+
 def start_with_accessibility(screen, argv):
     """Starts a program with its accessibility bridge on, as a running screen reader would make it."""
     return screen.start(argv, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")

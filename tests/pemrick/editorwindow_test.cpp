@@ -35,7 +35,8 @@ TEST_F(EditorWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
     EXPECT_FALSE(form->Edit2->enabled());
     EXPECT_FALSE(form->Edit3->enabled());
     EXPECT_EQ(widgetOf(*form)->pos(), QPoint(370, 172));
-    // Offscreen windows have no frame: the outer size is the client size.
+    // The offscreen platform reports a frame of 2 px around the window, thinner
+    // than the classic one: the window has exactly its outer size.
     EXPECT_EQ(widgetOf(*form)->frameGeometry().size(), QSize(489, 226));
 }
 

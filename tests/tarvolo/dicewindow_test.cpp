@@ -72,7 +72,8 @@ TEST_F(DiceWindow, StartsWithTheDiceAndAllTheirSumsAndTheFocusInTheSums)
     EXPECT_EQ(QApplication::focusWidget(), widgetOf(*form->alle));
     EXPECT_EQ(widgetOf(*form)->windowTitle(), "Form2");
     EXPECT_EQ(widgetOf(*form)->pos(), QPoint(257, 168));
-    // Offscreen windows have no frame: the outer size is the client size.
+    // The offscreen platform reports a frame of 2 px around the window, thinner
+    // than the classic one: the window has exactly its outer size.
     EXPECT_EQ(widgetOf(*form)->frameGeometry().size(), QSize(656, 365));
 }
 

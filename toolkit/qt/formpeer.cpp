@@ -68,6 +68,7 @@ public:
     {
         view()->setFont(displayFont(family, height));
     }
+    void descriptionApplied() override { view()->frame.fitOuterSize(); }
     void show() override { view()->show(); }
     bool hasFocusedControl() const override { return view()->focusWidget() != nullptr; }
     void setTabSequence(const std::vector<ControlPeer*>& sequence) override

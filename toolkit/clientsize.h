@@ -1,0 +1,34 @@
+#pragma once
+
+// How large a window's client area is made, given the outer size that its
+// description names and the frame that the desktop reports around it.
+//
+// The descriptions were laid out inside a classic frame: thin sizing borders
+// and a title bar. Today's desktops draw other frames, and some report more
+// than they draw (a shadow counted as frame, a title bar taller than the
+// classic one). The client area therefore never gets less than the classic
+// frame leaves of the outer size: where the reported frame is no thicker than
+// the classic one the window has exactly the described outer size, and where
+// it is thicker the window grows by the difference.
+
+struct WindowExtent {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const WindowExtent& a, const WindowExtent& b)
+    {
+        return a.width == b.width && a.height == b.height;
+    }
+};
+
+// The frame that the descriptions assume: 4 px sizing borders on each side
+// and a 19 px title bar.
+inline constexpr WindowExtent classicFrame{8, 27};
+
+// The client size for a window of the described outer size in a frame that
+// the desktop reports as reportedFrame (width: left and right together;
+// height: top and bottom together). Each dimension stands alone: a frame may
+// be thin at the sides and tall at the top. Where nothing is reported (not
+// framed yet, no window manager, or a frame that the desktop draws without
+// telling), the classic frame is allowed for.
+WindowExtent clientSizeFor(WindowExtent describedOuter, WindowExtent reportedFrame);
