@@ -5,23 +5,16 @@
 
 namespace {
 
-// The window frame around the client area (page.js draws it: FRAME_BORDER,
-// TITLE_HEIGHT): the description gives the outer size, the controls sit in
-// what remains.
-constexpr int frameBorder = 4;
-constexpr int titleHeight = 19;
-
+// The window: its frame (page.css: a 4-pixel border and a 19-pixel title bar
+// with the caption) takes the described outer size, and the controls sit in
+// the client area that remains.
 class WebFormPeer : public CaptionElementPeer<FormPeer> {
 public:
     WebFormPeer() : CaptionElementPeer("form") { dom::setVisible(element(), false); }
 
-    Bounds bounds() const override
-    {
-        Bounds b = bounds_;
-        b.width -= 2 * frameBorder;
-        b.height -= 2 * frameBorder + titleHeight;
-        return b;
-    }
+    // The outer size as described, also when read: the model sets a
+    // window's width and height one at a time, each with the other as read,
+    // so reading the client size here would shrink the window.
     void setColor(const std::string& color) override { dom::setWindowColor(element(), color); }
     void setFont(const std::string& family, int height) override
     {

@@ -7,9 +7,6 @@ var toolkitPage = {
     // The codes of _toolkit_web_event (dom.h).
     CLICKED: 0,
     TOGGLED: 1,
-    // The window frame around the client area: border and title bar, in pixels.
-    FRAME_BORDER: 4,
-    TITLE_HEIGHT: 19,
     boxes: [],
     busy: false,
 
@@ -314,6 +311,18 @@ var toolkitPage = {
         };
         ok.addEventListener('click', close);
         dialog.addEventListener('cancel', (event) => { event.preventDefault(); close(); });
+        // A click beside the button leaves the focus on it; Enter anywhere in
+        // the box confirms it, OK being its default button.
+        dialog.addEventListener('mousedown', (event) => {
+            if (event.target !== ok)
+                event.preventDefault();
+        });
+        dialog.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter' && event.target !== ok) {
+                event.preventDefault();
+                close();
+            }
+        });
         document.body.append(dialog);
         dialog.showModal();
         ok.focus();
