@@ -171,6 +171,37 @@ class PageTest(unittest.TestCase):
             return [Math.round(r.left - parent.left), Math.round(r.top - parent.top),
                     Math.round(r.width), Math.round(r.height)];""", name)
 
+    def assert_layout(self, description, form_name, caption):
+        """Every control at its described place and size on its parent; a label at least as wide
+        as described, grown only as far as its caption needs; every caption wholly visible."""
+        form = description[form_name][2]
+        outer, client, shown_caption = self.window_geometry()
+        self.assertEqual(outer, [int(form["width"]), int(form["height"])])
+        self.assertEqual(client, [int(form["width"]) - 2 * FRAME_BORDER,
+                                  int(form["height"]) - 2 * FRAME_BORDER - TITLE_HEIGHT])
+        self.assertEqual(shown_caption, caption)
+        for name, (kind, _, properties) in description.items():
+            if kind in (description[form_name][0], "TSuperPosition"):
+                continue
+            with self.subTest(name):
+                stated = [int(properties[k]) for k in ("left", "top", "width", "height")]
+                left, top, width, height = self.rect(name)
+                if kind == "TLabel":
+                    needed = self.driver.execute_script(
+                        "const r = document.createRange();"
+                        "r.selectNodeContents(document.getElementById(arguments[0]));"
+                        "return Math.round(r.getBoundingClientRect().width);", name)
+                    self.assertEqual([left, top, height], [stated[0], stated[1], stated[3]])
+                    self.assertEqual(width, max(stated[2], needed))
+                else:
+                    self.assertEqual([left, top, width, height], stated)
+                if kind in ("TLabel", "TButton", "TCheckBox"):
+                    clipped = self.driver.execute_script(
+                        "const e = document.getElementById(arguments[0]);"
+                        "const t = e.querySelector('.tp-checktext') || e;"
+                        "return t.scrollWidth > t.clientWidth || e.scrollWidth > e.clientWidth;", name)
+                    self.assertFalse(clipped, f"the caption of {name} is cut off")
+
     def window_geometry(self):
         """The outer frame's size, the client area's size and the caption in the title bar."""
         return self.driver.execute_script("""

@@ -2,7 +2,7 @@
 
 import unittest
 
-from pagedriver import (BACKTAB, FRAME_BORDER, TITLE_HEIGHT, ROOT, Keys, PageTest, copied_page, read_description)
+from pagedriver import (BACKTAB, ROOT, Keys, PageTest, copied_page, read_description)
 
 DESCRIPTION = read_description(ROOT / "pemrick" / "superq.window")
 
@@ -21,17 +21,7 @@ class PemrickPage(PageTest):
         return self.value("Edit3"), self.value("Edit2"), self.checked("CheckBox1")
 
     def test_every_control_stands_where_the_description_puts_it(self):
-        form = DESCRIPTION["Form1"][2]
-        outer, client, caption = self.window_geometry()
-        self.assertEqual(outer, [int(form["width"]), int(form["height"])])
-        self.assertEqual(client, [int(form["width"]) - 2 * FRAME_BORDER,
-                                  int(form["height"]) - 2 * FRAME_BORDER - TITLE_HEIGHT])
-        self.assertEqual(caption, "Form1")
-        for name, (kind, _, properties) in DESCRIPTION.items():
-            if kind in ("TForm1", "TSuperPosition"):
-                continue
-            with self.subTest(name):
-                self.assertEqual(self.rect(name), [int(properties[k]) for k in ("left", "top", "width", "height")])
+        self.assert_layout(DESCRIPTION, "Form1", "Form1")
 
     def test_starts_with_six_values_and_the_focus_in_the_input(self):
         self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))

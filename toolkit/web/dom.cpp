@@ -63,7 +63,7 @@ EM_JS(void, js_set_caption, (int h, const char* caption), {
 EM_JS(void, js_set_checked, (int h, int on), { toolkitPage.setChecked(toolkitPage.element(h), on !== 0); });
 EM_JS(int, js_checked, (int h), { return toolkitPage.element(h).getAttribute('aria-checked') === 'true' ? 1 : 0; });
 EM_JS(char*, js_value, (int h), { return toolkitPage.newString(toolkitPage.element(h).value); });
-EM_JS(void, js_set_value, (int h, const char* value), { toolkitPage.element(h).value = UTF8ToString(value); });
+EM_JS(void, js_set_value, (int h, const char* value), { toolkitPage.setValue(toolkitPage.element(h), UTF8ToString(value)); });
 EM_JS(void, js_set_label_target, (int label, int control), {
     toolkitPage.element(label).htmlFor = toolkitPage.element(control).id;
 });

@@ -155,6 +155,16 @@ var toolkitPage = {
         frame.style.fontSize = Math.abs(pixels) + 'px';
     },
 
+    // A memo shows the beginning of a new text, as on the desktop.
+    setValue(field, text) {
+        field.value = text;
+        if (field.tagName === 'TEXTAREA') {
+            field.setSelectionRange(0, 0);
+            field.scrollLeft = 0;
+            field.scrollTop = 0;
+        }
+    },
+
     setChecked(box, on) {
         box.setAttribute('aria-checked', on ? 'true' : 'false');
     },
@@ -375,3 +385,4 @@ var toolkitPage = {
 
 for (const type of ['keydown', 'keypress', 'keyup', 'mousedown', 'mouseup', 'click', 'input'])
     document.addEventListener(type, toolkitPage.blockWhileBusy, true);
+window.addEventListener('languagechange', () => _toolkit_web_language_changed());
