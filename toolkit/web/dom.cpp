@@ -8,6 +8,12 @@
 // A text the page hands back is a UTF-8 copy in the program's memory, which
 // the caller frees.
 
+// The runtime's text functions that the page's script uses; Emscripten
+// releases that know this declaration leave them out unless named here.
+#ifdef EM_JS_DEPS
+EM_JS_DEPS(toolkit_web, "$UTF8ToString,$stringToUTF8,$lengthBytesUTF8");
+#endif
+
 namespace {
 
 // clang-format off
