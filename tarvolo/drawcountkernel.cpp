@@ -13,6 +13,15 @@
 // bin before they can pass 255. How an index finds its counter depends on
 // the target: see the halves below.
 
+#if defined(__wasm__)
+// WebAssembly has a single target, the one the compiler's flags name
+// (SIMD128): it is called directly, with nothing chosen at run time, so the
+// kernel needs none of Highway's compiled library.
+#define TARVOLO_DRAWCOUNT_STATIC
+#ifndef HWY_COMPILE_ONLY_STATIC
+#define HWY_COMPILE_ONLY_STATIC
+#endif
+#else
 // Every target Highway can build here, the lowest ones included, and the
 // AVX-512 target with the byte permutes, which it leaves out unless asked.
 #ifndef HWY_COMPILE_ALL_ATTAINABLE
@@ -20,6 +29,7 @@
 #endif
 #ifndef HWY_WANT_AVX3_DL
 #define HWY_WANT_AVX3_DL
+#endif
 #endif
 
 #undef HWY_TARGET_INCLUDE
@@ -51,7 +61,7 @@ constexpr unsigned vectorsSideBySide = 4;
 // A 4-bit counter takes this many rounds; the byte counters then take that
 // many additions of the four vectors' 4 * 15 = 60 at most.
 constexpr std::uint32_t nibbleRounds = 15;
-constexpr unsigned byteAdditions = 255 / (vectorsSideBySide * nibbleRounds);
+[[maybe_unused]] constexpr unsigned byteAdditions = 255 / (vectorsSideBySide * nibbleRounds);
 
 } // namespace drawcount
 #endif
@@ -271,6 +281,75 @@ std::uint32_t LanesSideBySide()
     return fallbackLanes;
 }
 
+#elif HWY_TARGET == HWY_WASM
+
+// WebAssembly's SIMD128, 128 bits. Eight vectors of four generator lanes draw
+// side by side: a multiplication takes several cycles to give its result,
+// and eight independent chains keep the multiplier busy meanwhile. The upper
+// half of seed * size comes from the widening multiplications of the lower
+// and the upper two lanes (Highway's MulEven multiplies in 64-bit lanes,
+// which the browsers emulate with several instructions on most processors).
+// Each lane then adds the word of its index's bin from the table of ones, as
+// in the other vector targets, without a buffer between: eight words take
+// four draws per round each, twelve in three rounds, before they are spread
+// into bytes.
+using D32 = hn::Full128<std::uint32_t>;
+using V32 = hn::Vec<D32>;
+
+constexpr unsigned wasmVectors = 8;
+constexpr unsigned wasmLanes = 4;
+constexpr unsigned wasmWords = 8;
+constexpr std::uint32_t roundsPerWord = nibbleRounds / (wasmVectors * wasmLanes / wasmWords);
+
+HWY_INLINE V32 indexOf(V32 seed, V32 size)
+{
+    const v128_t low = wasm_u64x2_extmul_low_u32x4(seed.raw, size.raw);
+    const v128_t high = wasm_u64x2_extmul_high_u32x4(seed.raw, size.raw);
+    return V32{wasm_i32x4_shuffle(low, high, 1, 3, 5, 7)};
+}
+
+void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+                 std::uint32_t blocks, std::uint64_t* counts)
+{
+    const D32 d;
+    const GeneratorStep jump = GeneratorStep{}.times(wasmVectors * wasmLanes);
+    const V32 size = hn::Set(d, setSize);
+    const V32 multiplier = hn::Set(d, jump.multiplier);
+    const V32 increment = hn::Set(d, jump.increment);
+    const std::uint64_t* HWY_RESTRICT oneAtBin = tables->oneAtBin;
+    V32 seed[wasmVectors];
+    for (unsigned v = 0; v < wasmVectors; ++v)
+        seed[v] = hn::LoadU(d, firstSeeds + v * wasmLanes);
+
+    WordCounts wordCounts{counts};
+    std::uint32_t left = blocks;
+    while (left != 0) {
+        const std::uint32_t rounds = std::min(left, roundsPerWord);
+        left -= rounds;
+        std::uint64_t word[wasmWords] = {};
+        for (std::uint32_t r = 0; r < rounds; ++r) {
+#pragma GCC unroll 8
+            for (unsigned v = 0; v < wasmVectors; ++v) {
+                const v128_t index = indexOf(seed[v], size).raw;
+                seed[v] = hn::Add(hn::Mul(seed[v], multiplier), increment);
+                std::uint64_t* w = word + wasmLanes * (v % 2);
+                w[0] += oneAtBin[wasm_u32x4_extract_lane(index, 0)];
+                w[1] += oneAtBin[wasm_u32x4_extract_lane(index, 1)];
+                w[2] += oneAtBin[wasm_u32x4_extract_lane(index, 2)];
+                w[3] += oneAtBin[wasm_u32x4_extract_lane(index, 3)];
+            }
+        }
+        for (std::uint64_t w : word)
+            wordCounts.add(w);
+    }
+    wordCounts.flush();
+}
+
+std::uint32_t LanesSideBySide()
+{
+    return wasmVectors * wasmLanes;
+}
+
 #else
 
 // The vector unit only draws: in lanes of 64 bits, of which the lower half
@@ -357,6 +436,9 @@ std::int64_t BuiltTarget()
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
+#ifdef TARVOLO_DRAWCOUNT_STATIC
+#define TARVOLO_DISPATCH(function) drawcount::HWY_STATIC_DISPATCH(function)
+#else
 namespace drawcount {
 
 HWY_EXPORT(CountBlocks);
@@ -364,6 +446,8 @@ HWY_EXPORT(LanesSideBySide);
 HWY_EXPORT(BuiltTarget);
 
 } // namespace drawcount
+#define TARVOLO_DISPATCH(function) HWY_DYNAMIC_DISPATCH(drawcount::function)
+#endif
 
 std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<const std::uint8_t> binOfIndex,
                                                std::uint32_t draws)
@@ -372,7 +456,7 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
     const auto size = static_cast<std::uint32_t>(binOfIndex.size());
     std::array<std::uint64_t, 16> counts{};
 
-    const std::uint32_t lanes = HWY_DYNAMIC_DISPATCH(drawcount::LanesSideBySide)();
+    const std::uint32_t lanes = TARVOLO_DISPATCH(LanesSideBySide)();
     const std::uint32_t blocks = draws / lanes;
     if (blocks != 0) {
         drawcount::BinTables tables{};
@@ -384,7 +468,7 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
         std::uint32_t next = seed;
         for (std::uint32_t& s : firstSeeds)
             s = next = step(next);
-        HWY_DYNAMIC_DISPATCH(drawcount::CountBlocks)(&tables, size, firstSeeds.data(), blocks, counts.data());
+        TARVOLO_DISPATCH(CountBlocks)(&tables, size, firstSeeds.data(), blocks, counts.data());
     }
 
     // The draws that do not fill a whole round of all lanes, one at a time.
@@ -397,6 +481,14 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
     return counts;
 }
 
+#ifdef TARVOLO_DRAWCOUNT_STATIC
+std::vector<std::int64_t> drawCountTargets()
+{
+    return {HWY_STATIC_TARGET};
+}
+
+void chooseDrawCountTarget(std::int64_t) {}
+#else
 std::vector<std::int64_t> drawCountTargets()
 {
     std::vector<std::int64_t> targets;
@@ -405,9 +497,15 @@ std::vector<std::int64_t> drawCountTargets()
     return targets;
 }
 
+void chooseDrawCountTarget(std::int64_t target)
+{
+    hwy::SetSupportedTargetsForTest(target);
+}
+#endif
+
 std::int64_t drawCountTargetInUse()
 {
-    return HWY_DYNAMIC_DISPATCH(drawcount::BuiltTarget)();
+    return TARVOLO_DISPATCH(BuiltTarget)();
 }
 
 #endif // HWY_ONCE
