@@ -4,7 +4,7 @@
 // and picks the best one this processor runs when it is first called.
 //
 // Four vectors of generator lanes (eight plain numbers where there is no
-// vector unit) draw side by side, lane j drawing the j-th, (j+L)-th, ... draw
+// vector unit, eight vectors in WebAssembly) draw side by side, lane j drawing the j-th, (j+L)-th, ... draw
 // of the sequence for L lanes in all, so every lane jumps L steps at a time
 // with one multiplication and one addition. A lane turns
 // its seed into an index and adds one to a 4-bit counter of the index's bin,
@@ -285,14 +285,12 @@ std::uint32_t LanesSideBySide()
 
 // WebAssembly's SIMD128, 128 bits. Eight vectors of four generator lanes draw
 // side by side: a multiplication takes several cycles to give its result,
-// and eight independent chains keep the multiplier busy meanwhile. The upper
-// half of seed * size comes from the widening multiplications of the lower
-// and the upper two lanes (Highway's MulEven multiplies in 64-bit lanes,
-// which the browsers emulate with several instructions on most processors).
-// Each lane then adds the word of its index's bin from the table of ones, as
-// in the other vector targets, without a buffer between: eight words take
-// four draws per round each, twelve in three rounds, before they are spread
-// into bytes.
+// and eight independent chains keep the multiplier busy meanwhile. The index
+// is found in 32-bit lanes alone, since the browsers emulate 64-bit lane
+// products with several instructions on most processors (see indexOf). The
+// round's 32 indexes are stored, and each adds the word of its bin from the
+// table of ones, as in the other vector targets: eight words take four draws
+// per round each, twelve in three rounds, before they are spread into bytes.
 using D32 = hn::Full128<std::uint32_t>;
 using V32 = hn::Vec<D32>;
 
@@ -301,12 +299,21 @@ constexpr unsigned wasmLanes = 4;
 constexpr unsigned wasmWords = 8;
 constexpr std::uint32_t roundsPerWord = nibbleRounds / (wasmVectors * wasmLanes / wasmWords);
 
+// The upper half of the 64-bit seed * size for a size of at most 256 (2^8),
+// from two products that fit 32 bits: with seed = h * 2^24 + l,
+// seed * size = 2^24 * (h * size + (l * size >> 24)) + (l * size mod 2^24),
+// and the last term, below 2^24, never reaches bit 32.
 HWY_INLINE V32 indexOf(V32 seed, V32 size)
 {
-    const v128_t low = wasm_u64x2_extmul_low_u32x4(seed.raw, size.raw);
-    const v128_t high = wasm_u64x2_extmul_high_u32x4(seed.raw, size.raw);
-    return V32{wasm_i32x4_shuffle(low, high, 1, 3, 5, 7)};
+    const V32 high = hn::Mul(hn::ShiftRight<24>(seed), size);
+    const V32 low = hn::Mul(hn::And(seed, hn::Set(D32(), 0x00FFFFFFu)), size);
+    return hn::ShiftRight<8>(hn::Add(high, hn::ShiftRight<24>(low)));
 }
+
+// The table of ones at a fixed address, which every load names in its
+// offset: the browser then adds only the index, times eight, to it. (The
+// WebAssembly build runs on one thread.)
+alignas(64) std::uint64_t wasmOneAtBin[256];
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
@@ -316,11 +323,12 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     const V32 size = hn::Set(d, setSize);
     const V32 multiplier = hn::Set(d, jump.multiplier);
     const V32 increment = hn::Set(d, jump.increment);
-    const std::uint64_t* HWY_RESTRICT oneAtBin = tables->oneAtBin;
+    std::copy(std::begin(tables->oneAtBin), std::end(tables->oneAtBin), wasmOneAtBin);
     V32 seed[wasmVectors];
     for (unsigned v = 0; v < wasmVectors; ++v)
         seed[v] = hn::LoadU(d, firstSeeds + v * wasmLanes);
 
+    alignas(16) std::uint32_t index[wasmVectors * wasmLanes];
     WordCounts wordCounts{counts};
     std::uint32_t left = blocks;
     while (left != 0) {
@@ -330,14 +338,16 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
         for (std::uint32_t r = 0; r < rounds; ++r) {
 #pragma GCC unroll 8
             for (unsigned v = 0; v < wasmVectors; ++v) {
-                const v128_t index = indexOf(seed[v], size).raw;
+                hn::Store(indexOf(seed[v], size), d, index + v * wasmLanes);
                 seed[v] = hn::Add(hn::Mul(seed[v], multiplier), increment);
-                std::uint64_t* w = word + wasmLanes * (v % 2);
-                w[0] += oneAtBin[wasm_u32x4_extract_lane(index, 0)];
-                w[1] += oneAtBin[wasm_u32x4_extract_lane(index, 1)];
-                w[2] += oneAtBin[wasm_u32x4_extract_lane(index, 2)];
-                w[3] += oneAtBin[wasm_u32x4_extract_lane(index, 3)];
             }
+            // The indexes go through memory: loading them back is cheaper
+            // than taking them out of the vectors lane by lane, which the
+            // compiler would do without this barrier.
+            asm volatile("" : : : "memory");
+#pragma GCC unroll 32
+            for (unsigned k = 0; k < wasmVectors * wasmLanes; ++k)
+                word[k % wasmWords] += wasmOneAtBin[index[k]];
         }
         for (std::uint64_t w : word)
             wordCounts.add(w);
@@ -468,7 +478,22 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
         std::uint32_t next = seed;
         for (std::uint32_t& s : firstSeeds)
             s = next = step(next);
+#ifdef TARVOLO_DRAWCOUNT_STATIC
+        // The browser first runs code compiled in haste and replaces it with
+        // optimised code between calls, never within one: many calls of a
+        // few million draws each let the optimised kernel take over early.
+        // Each call's lanes start where the previous call's lanes stopped.
+        constexpr std::uint32_t blocksPerCall = 1u << 16;
+        const GeneratorStep jumpPerCall = step.times(std::uint64_t{blocksPerCall} * lanes);
+        for (std::uint32_t done = 0; done < blocks; done += blocksPerCall) {
+            TARVOLO_DISPATCH(CountBlocks)(&tables, size, firstSeeds.data(), std::min(blocks - done, blocksPerCall),
+                                          counts.data());
+            for (std::uint32_t& s : firstSeeds)
+                s = jumpPerCall(s);
+        }
+#else
         TARVOLO_DISPATCH(CountBlocks)(&tables, size, firstSeeds.data(), blocks, counts.data());
+#endif
     }
 
     // The draws that do not fill a whole round of all lanes, one at a time.

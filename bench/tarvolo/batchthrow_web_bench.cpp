@@ -7,6 +7,7 @@
 // per benchmark, plus a check that both give the same counts, seed and sum.
 //
 //   node tarvolo_web_bench.js [COUNT] [--benchmark_repetitions=N]
+//                             [--benchmark_filter=TEXT]
 // or on a page (bench/tarvolo/run_web_bench.py runs both).
 
 #include "core/numbers/numberformat.h"
@@ -122,9 +123,12 @@ int main(int argc, char** argv)
 {
     std::int32_t count = largestCount;
     int iterations = 1;
+    std::string filter;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--benchmark_repetitions=", 24) == 0)
             iterations = std::max(1, std::atoi(argv[i] + 24));
+        else if (std::strncmp(argv[i], "--benchmark_filter=", 19) == 0)
+            filter = argv[i] + 19;
         else
             count = static_cast<std::int32_t>(std::strtol(argv[i], nullptr, 10));
     }
@@ -137,6 +141,13 @@ int main(int argc, char** argv)
     const Benchmark plain{"BM_BatchThrow_PlainLoopIntegerSum", throwPlainly};
     const Benchmark kernel{std::string("BM_BatchThrow_") + hwy::TargetName(drawCountTargetInUse()), throwSideBySide};
     std::printf("%-44s %13s %20s\n", "Benchmark", "Time", "Rate");
+    // --benchmark_filter=TEXT runs only the benchmark whose name holds TEXT.
+    if (!filter.empty()) {
+        for (const Benchmark* one : {&plain, &kernel})
+            if (one->name.find(filter) != std::string::npos)
+                runBenchmark(fixture, *one, count, iterations);
+        return 0;
+    }
     const Result a = runBenchmark(fixture, plain, count, iterations);
     const Result b = runBenchmark(fixture, kernel, count, iterations);
 
