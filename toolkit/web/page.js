@@ -338,25 +338,17 @@ var toolkitPage = {
         ok.focus();
     },
     stopIcon() {
-        const ns = 'http://www.w3.org/2000/svg';
-        const svg = document.createElementNS(ns, 'svg');
-        svg.setAttribute('class', 'tp-stopicon');
-        svg.setAttribute('viewBox', '0 0 32 32');
-        svg.setAttribute('width', '32');
-        svg.setAttribute('height', '32');
-        svg.setAttribute('aria-hidden', 'true');
-        const circle = document.createElementNS(ns, 'circle');
-        circle.setAttribute('cx', '16');
-        circle.setAttribute('cy', '16');
-        circle.setAttribute('r', '15');
-        circle.setAttribute('fill', '#d21f1f');
-        circle.setAttribute('stroke', '#8c0f0f');
-        const cross = document.createElementNS(ns, 'path');
-        cross.setAttribute('d', 'M10 10 L22 22 M22 10 L10 22');
-        cross.setAttribute('stroke', '#ffffff');
-        cross.setAttribute('stroke-width', '3.5');
-        cross.setAttribute('stroke-linecap', 'round');
-        svg.append(circle, cross);
+        const make = (tag, attributes) => {
+            const element = document.createElementNS('http://www.w3.org/2000/svg', tag);
+            for (const name of Object.keys(attributes))
+                element.setAttribute(name, attributes[name]);
+            return element;
+        };
+        const svg = make('svg', {'class': 'tp-stopicon', 'viewBox': '0 0 32 32', 'width': '32', 'height': '32',
+                                 'aria-hidden': 'true'});
+        svg.append(make('circle', {'cx': '16', 'cy': '16', 'r': '15', 'fill': '#d21f1f', 'stroke': '#8c0f0f'}),
+                   make('path', {'d': 'M10 10 L22 22 M22 10 L10 22', 'stroke': '#ffffff', 'stroke-width': '3.5',
+                                 'stroke-linecap': 'round'}));
         return svg;
     },
 
