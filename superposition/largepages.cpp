@@ -4,15 +4,10 @@
 #include <sys/mman.h>
 #endif
 
-namespace {
-
-constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
-
-} // namespace
-
 void adviseLargePages(void* data, std::size_t bytes) noexcept
 {
 #if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
     // Smaller buffers rarely span a whole large page.
     if (bytes < 2 * largePage)
         return;

@@ -30,15 +30,16 @@ void forEachSum(const std::int32_t* a, std::size_t n, const std::int32_t* b, std
 // (`newSeen` new sums), but at least twice and at most eight times as much.
 // Growing in larger steps when the sums keep coming saves rebuilding the
 // index many times over; the upper bound keeps a wrong guess cheap.
-std::size_t nextRoom(std::size_t room, std::size_t pairsSeen, std::size_t newSeen,
-                     std::size_t pairsLeft)
+// Counts of pairs are 64-bit: n * m passes 2^32 where size_t has 32 bits.
+std::uint64_t nextRoom(std::size_t room, std::uint64_t pairsSeen, std::size_t newSeen,
+                       std::uint64_t pairsLeft)
 {
     const double rate =
         pairsSeen == 0 ? 1.0 : static_cast<double>(newSeen) / static_cast<double>(pairsSeen);
     const double expected = static_cast<double>(room) + rate * static_cast<double>(pairsLeft);
     const double wanted = std::clamp(expected * 1.05, 2.0 * static_cast<double>(room),
                                      8.0 * static_cast<double>(room));
-    return static_cast<std::size_t>(wanted);
+    return static_cast<std::uint64_t>(wanted);
 }
 
 // The partitioned way pays off from a few thousand pairs; above this many its
@@ -77,7 +78,7 @@ std::vector<std::int32_t> allPairSums(const std::int32_t* a, std::size_t n,
 void distinctPairSums(const std::int32_t* a, std::size_t n, const std::int32_t* b,
                       std::size_t m, std::vector<std::int32_t>& out, ValueIndex& index)
 {
-    const std::size_t pairs = n * m;
+    const std::uint64_t pairs = std::uint64_t{n} * m;
     if (pairs >= fewestPartitionedPairs && pairs <= mostPartitionedPairs)
         distinctPairSumsPartitioned(a, n, b, m, out, index);
     else
@@ -87,17 +88,17 @@ void distinctPairSums(const std::int32_t* a, std::size_t n, const std::int32_t* 
 void distinctPairSumsStreaming(const std::int32_t* a, std::size_t n, const std::int32_t* b,
                                std::size_t m, std::vector<std::int32_t>& out, ValueIndex& index)
 {
-    const std::size_t pairs = n * m;
-    const auto limit = static_cast<std::size_t>(maxEntries);
-    std::size_t room = std::min({pairs, n + m, limit});
+    const std::uint64_t pairs = std::uint64_t{n} * m;
+    const auto limit = static_cast<std::uint64_t>(maxEntries);
+    auto room = static_cast<std::size_t>(std::min({pairs, std::uint64_t{n} + m, limit}));
     out.clear();
     reserveFresh(out, room);
     index.release();
     index.reserve(room);
 
     // Pairs looked at, and sums found, when the room last grew.
-    std::size_t done = 0;
-    std::size_t doneAtGrowth = 0;
+    std::uint64_t done = 0;
+    std::uint64_t doneAtGrowth = 0;
     std::size_t sizeAtGrowth = 0;
     forEachSum(a, n, b, m, [&](std::int32_t sum) {
         ++done;
@@ -107,8 +108,8 @@ void distinctPairSumsStreaming(const std::int32_t* a, std::size_t n, const std::
             // A new sum exists, so there are more than `room` distinct sums
             // and room < pairs.
             checkEntryCount(room + 1);
-            room = std::min({nextRoom(room, done - doneAtGrowth, room - sizeAtGrowth, pairs - done),
-                             pairs, limit});
+            room = static_cast<std::size_t>(std::min(
+                {nextRoom(room, done - doneAtGrowth, room - sizeAtGrowth, pairs - done), pairs, limit}));
             doneAtGrowth = done;
             sizeAtGrowth = out.size();
             reserveFresh(out, room);

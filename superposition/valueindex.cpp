@@ -8,15 +8,19 @@
 
 namespace {
 
-// The table is rebuilt larger once it would be more than 70 % full.
+// The table is rebuilt larger once it would be more than 70 % full (in 64
+// bits, which a 32-bit size_t would overflow).
 bool tooFull(std::size_t values, std::size_t capacity)
 {
-    return values * 10 > capacity * 7;
+    return std::uint64_t{values} * 10 > std::uint64_t{capacity} * 7;
 }
 
 constexpr std::size_t smallestCapacity = 16;
-// A 32-bit count needs at most 2^32 slots at this fill.
-constexpr std::size_t largestCapacity = std::size_t{1} << 32;
+// A 32-bit count needs at most 2^32 slots at this fill; where size_t has 32
+// bits (WebAssembly), the largest power of two it holds, far more than its
+// memory takes.
+constexpr std::size_t largestCapacity =
+    sizeof(std::size_t) > 4 ? std::size_t(std::uint64_t{1} << 32) : std::size_t{1} << 31;
 
 } // namespace
 

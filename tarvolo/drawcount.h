@@ -23,9 +23,14 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed,
                                                std::uint32_t draws);
 
 // The instruction sets (Highway's targets, best first) that countDrawsPerBin
-// is built for and this processor runs. hwy::SetSupportedTargetsForTest with
-// one of them makes countDrawsPerBin use that one.
+// is built for and this processor runs. The WebAssembly build has one, chosen
+// when it is compiled.
 std::vector<std::int64_t> drawCountTargets();
+
+// Makes countDrawsPerBin use one of drawCountTargets(), or the best one again
+// for 0 (Highway's hwy::SetSupportedTargetsForTest; nothing to choose where
+// there is a single target).
+void chooseDrawCountTarget(std::int64_t target);
 
 // The target countDrawsPerBin uses now.
 std::int64_t drawCountTargetInUse();

@@ -4,7 +4,7 @@
 // and picks the best one this processor runs when it is first called.
 //
 // Four vectors of generator lanes (eight plain numbers where there is no
-// vector unit) draw side by side, lane j drawing the j-th, (j+L)-th, ... draw
+// vector unit, eight vectors in WebAssembly) draw side by side, lane j drawing the j-th, (j+L)-th, ... draw
 // of the sequence for L lanes in all, so every lane jumps L steps at a time
 // with one multiplication and one addition. A lane turns
 // its seed into an index and adds one to a 4-bit counter of the index's bin,
@@ -13,6 +13,15 @@
 // bin before they can pass 255. How an index finds its counter depends on
 // the target: see the halves below.
 
+#if defined(__wasm__)
+// WebAssembly has a single target, the one the compiler's flags name
+// (SIMD128): it is called directly, with nothing chosen at run time, so the
+// kernel needs none of Highway's compiled library.
+#define TARVOLO_DRAWCOUNT_STATIC
+#ifndef HWY_COMPILE_ONLY_STATIC
+#define HWY_COMPILE_ONLY_STATIC
+#endif
+#else
 // Every target Highway can build here, the lowest ones included, and the
 // AVX-512 target with the byte permutes, which it leaves out unless asked.
 #ifndef HWY_COMPILE_ALL_ATTAINABLE
@@ -20,6 +29,7 @@
 #endif
 #ifndef HWY_WANT_AVX3_DL
 #define HWY_WANT_AVX3_DL
+#endif
 #endif
 
 #undef HWY_TARGET_INCLUDE
@@ -51,7 +61,7 @@ constexpr unsigned vectorsSideBySide = 4;
 // A 4-bit counter takes this many rounds; the byte counters then take that
 // many additions of the four vectors' 4 * 15 = 60 at most.
 constexpr std::uint32_t nibbleRounds = 15;
-constexpr unsigned byteAdditions = 255 / (vectorsSideBySide * nibbleRounds);
+[[maybe_unused]] constexpr unsigned byteAdditions = 255 / (vectorsSideBySide * nibbleRounds);
 
 } // namespace drawcount
 #endif
@@ -271,6 +281,85 @@ std::uint32_t LanesSideBySide()
     return fallbackLanes;
 }
 
+#elif HWY_TARGET == HWY_WASM
+
+// WebAssembly's SIMD128, 128 bits. Eight vectors of four generator lanes draw
+// side by side: a multiplication takes several cycles to give its result,
+// and eight independent chains keep the multiplier busy meanwhile. The index
+// is found in 32-bit lanes alone, since the browsers emulate 64-bit lane
+// products with several instructions on most processors (see indexOf). The
+// round's 32 indexes are stored, and each adds the word of its bin from the
+// table of ones, as in the other vector targets: eight words take four draws
+// per round each, twelve in three rounds, before they are spread into bytes.
+using D32 = hn::Full128<std::uint32_t>;
+using V32 = hn::Vec<D32>;
+
+constexpr unsigned wasmVectors = 8;
+constexpr unsigned wasmLanes = 4;
+constexpr unsigned wasmWords = 8;
+constexpr std::uint32_t roundsPerWord = nibbleRounds / (wasmVectors * wasmLanes / wasmWords);
+
+// The upper half of the 64-bit seed * size for a size of at most 256 (2^8),
+// from two products that fit 32 bits: with seed = h * 2^24 + l,
+// seed * size = 2^24 * (h * size + (l * size >> 24)) + (l * size mod 2^24),
+// and the last term, below 2^24, never reaches bit 32.
+HWY_INLINE V32 indexOf(V32 seed, V32 size)
+{
+    const V32 high = hn::Mul(hn::ShiftRight<24>(seed), size);
+    const V32 low = hn::Mul(hn::And(seed, hn::Set(D32(), 0x00FFFFFFu)), size);
+    return hn::ShiftRight<8>(hn::Add(high, hn::ShiftRight<24>(low)));
+}
+
+// The table of ones at a fixed address, which every load names in its
+// offset: the browser then adds only the index, times eight, to it. (The
+// WebAssembly build runs on one thread.)
+alignas(64) std::uint64_t wasmOneAtBin[256];
+
+void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+                 std::uint32_t blocks, std::uint64_t* counts)
+{
+    const D32 d;
+    const GeneratorStep jump = GeneratorStep{}.times(wasmVectors * wasmLanes);
+    const V32 size = hn::Set(d, setSize);
+    const V32 multiplier = hn::Set(d, jump.multiplier);
+    const V32 increment = hn::Set(d, jump.increment);
+    std::copy(std::begin(tables->oneAtBin), std::end(tables->oneAtBin), wasmOneAtBin);
+    V32 seed[wasmVectors];
+    for (unsigned v = 0; v < wasmVectors; ++v)
+        seed[v] = hn::LoadU(d, firstSeeds + v * wasmLanes);
+
+    alignas(16) std::uint32_t index[wasmVectors * wasmLanes];
+    WordCounts wordCounts{counts};
+    std::uint32_t left = blocks;
+    while (left != 0) {
+        const std::uint32_t rounds = std::min(left, roundsPerWord);
+        left -= rounds;
+        std::uint64_t word[wasmWords] = {};
+        for (std::uint32_t r = 0; r < rounds; ++r) {
+#pragma GCC unroll 8
+            for (unsigned v = 0; v < wasmVectors; ++v) {
+                hn::Store(indexOf(seed[v], size), d, index + v * wasmLanes);
+                seed[v] = hn::Add(hn::Mul(seed[v], multiplier), increment);
+            }
+            // The indexes go through memory: loading them back is cheaper
+            // than taking them out of the vectors lane by lane, which the
+            // compiler would do without this barrier.
+            asm volatile("" : : : "memory");
+#pragma GCC unroll 32
+            for (unsigned k = 0; k < wasmVectors * wasmLanes; ++k)
+                word[k % wasmWords] += wasmOneAtBin[index[k]];
+        }
+        for (std::uint64_t w : word)
+            wordCounts.add(w);
+    }
+    wordCounts.flush();
+}
+
+std::uint32_t LanesSideBySide()
+{
+    return wasmVectors * wasmLanes;
+}
+
 #else
 
 // The vector unit only draws: in lanes of 64 bits, of which the lower half
@@ -357,6 +446,9 @@ std::int64_t BuiltTarget()
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
+#ifdef TARVOLO_DRAWCOUNT_STATIC
+#define TARVOLO_DISPATCH(function) drawcount::HWY_STATIC_DISPATCH(function)
+#else
 namespace drawcount {
 
 HWY_EXPORT(CountBlocks);
@@ -364,6 +456,8 @@ HWY_EXPORT(LanesSideBySide);
 HWY_EXPORT(BuiltTarget);
 
 } // namespace drawcount
+#define TARVOLO_DISPATCH(function) HWY_DYNAMIC_DISPATCH(drawcount::function)
+#endif
 
 std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<const std::uint8_t> binOfIndex,
                                                std::uint32_t draws)
@@ -372,7 +466,7 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
     const auto size = static_cast<std::uint32_t>(binOfIndex.size());
     std::array<std::uint64_t, 16> counts{};
 
-    const std::uint32_t lanes = HWY_DYNAMIC_DISPATCH(drawcount::LanesSideBySide)();
+    const std::uint32_t lanes = TARVOLO_DISPATCH(LanesSideBySide)();
     const std::uint32_t blocks = draws / lanes;
     if (blocks != 0) {
         drawcount::BinTables tables{};
@@ -384,7 +478,22 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
         std::uint32_t next = seed;
         for (std::uint32_t& s : firstSeeds)
             s = next = step(next);
-        HWY_DYNAMIC_DISPATCH(drawcount::CountBlocks)(&tables, size, firstSeeds.data(), blocks, counts.data());
+#ifdef TARVOLO_DRAWCOUNT_STATIC
+        // The browser first runs code compiled in haste and replaces it with
+        // optimised code between calls, never within one: many calls of a
+        // few million draws each let the optimised kernel take over early.
+        // Each call's lanes start where the previous call's lanes stopped.
+        constexpr std::uint32_t blocksPerCall = 1u << 16;
+        const GeneratorStep jumpPerCall = step.times(std::uint64_t{blocksPerCall} * lanes);
+        for (std::uint32_t done = 0; done < blocks; done += blocksPerCall) {
+            TARVOLO_DISPATCH(CountBlocks)(&tables, size, firstSeeds.data(), std::min(blocks - done, blocksPerCall),
+                                          counts.data());
+            for (std::uint32_t& s : firstSeeds)
+                s = jumpPerCall(s);
+        }
+#else
+        TARVOLO_DISPATCH(CountBlocks)(&tables, size, firstSeeds.data(), blocks, counts.data());
+#endif
     }
 
     // The draws that do not fill a whole round of all lanes, one at a time.
@@ -397,6 +506,14 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
     return counts;
 }
 
+#ifdef TARVOLO_DRAWCOUNT_STATIC
+std::vector<std::int64_t> drawCountTargets()
+{
+    return {HWY_STATIC_TARGET};
+}
+
+void chooseDrawCountTarget(std::int64_t) {}
+#else
 std::vector<std::int64_t> drawCountTargets()
 {
     std::vector<std::int64_t> targets;
@@ -405,9 +522,15 @@ std::vector<std::int64_t> drawCountTargets()
     return targets;
 }
 
+void chooseDrawCountTarget(std::int64_t target)
+{
+    hwy::SetSupportedTargetsForTest(target);
+}
+#endif
+
 std::int64_t drawCountTargetInUse()
 {
-    return HWY_DYNAMIC_DISPATCH(drawcount::BuiltTarget)();
+    return TARVOLO_DISPATCH(BuiltTarget)();
 }
 
 #endif // HWY_ONCE

@@ -96,10 +96,10 @@ void BM_BatchThrow_PlainLoopIntegerSum(benchmark::State& state)
 // throwBatch with the dispatch held to one target.
 void throwOnTarget(benchmark::State& state, std::int64_t target)
 {
-    hwy::SetSupportedTargetsForTest(target);
+    chooseDrawCountTarget(target);
     state.SetLabel(hwy::TargetName(drawCountTargetInUse()));
     runThrows(state, throwBatch);
-    hwy::SetSupportedTargetsForTest(0);
+    chooseDrawCountTarget(0);
 }
 
 // One batch of the largest count per run, by the clock: --benchmark_repetitions

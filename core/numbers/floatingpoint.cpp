@@ -9,27 +9,48 @@ DivisionByZeroError::DivisionByZeroError() : FloatingPointError("Gleitkommadivis
 OverflowError::OverflowError() : FloatingPointError("Gleitkommaüberlauf") {}
 
 namespace {
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
+constexpr int invalidFlag = FE_INVALID, divisionByZeroFlag = FE_DIVBYZERO;
 constexpr int reportedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+#else
+// WebAssembly keeps no floating-point status flags: there only the extended
+// format's own flags report.
+constexpr int invalidFlag = 0, divisionByZeroFlag = 0;
+constexpr int reportedFlags = 0;
+#endif
+
+void clearHardwareFlags()
+{
+    if constexpr (reportedFlags != 0)
+        std::feclearexcept(reportedFlags);
 }
+
+int raisedHardwareFlags()
+{
+    if constexpr (reportedFlags != 0)
+        return std::fetestexcept(reportedFlags);
+    return 0;
+}
+} // namespace
 
 FloatingPointCheck::FloatingPointCheck()
 {
-    std::feclearexcept(reportedFlags);
+    clearHardwareFlags();
     clearExtendedExceptions();
 }
 
 void FloatingPointCheck::throwIfRaised() const
 {
-    const int raised = std::fetestexcept(reportedFlags);
+    const int raised = raisedHardwareFlags();
     const unsigned raisedInSoftware = raisedExtendedExceptions();
     if (raised == 0 && raisedInSoftware == 0)
         return;
     // An operation that raised several flags reports the one an x87 unit
     // would see first: an invalid operand before a zero divisor before an
     // overflowing result.
-    if ((raised & FE_INVALID) != 0 || (raisedInSoftware & extendedInvalid) != 0)
+    if ((raised & invalidFlag) != 0 || (raisedInSoftware & extendedInvalid) != 0)
         throw InvalidOperationError();
-    if ((raised & FE_DIVBYZERO) != 0 || (raisedInSoftware & extendedDivisionByZero) != 0)
+    if ((raised & divisionByZeroFlag) != 0 || (raisedInSoftware & extendedDivisionByZero) != 0)
         throw DivisionByZeroError();
     throw OverflowError();
 }

@@ -50,6 +50,7 @@ TEST(CheckedDivide, ReportsInvalidZeroDivisorAndOverflowOnly)
 
 TEST(CheckedFloatingPoint, ReportsOnlyWhatTheOperationRaised)
 {
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
     // A flag left over from earlier arithmetic is no error of this operation.
     std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     EXPECT_EQ(checkedDivide(6, 3), 2);
@@ -59,6 +60,11 @@ TEST(CheckedFloatingPoint, ReportsOnlyWhatTheOperationRaised)
     const auto square = [](long double x) { return x * x; };
     EXPECT_THROW(checkedFloatingPoint(square, 1e3000L), OverflowError);
     EXPECT_EQ(checkedFloatingPoint(square, 1e-3000L), 0.0L);
+#else
+    // WebAssembly keeps no floating-point status flags: the hardware's
+    // arithmetic reports nothing there, the extended format's below does.
+    EXPECT_EQ(checkedDivide(6, 3), 2);
+#endif
 
     // The same for the software extended format.
     const auto product = [](Extended x, Extended y) { return x * y; };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -269,6 +270,26 @@ TEST(ValueSet, PlusRefusesMoreEntriesThanACountHolds)
     EXPECT_EQ(set.values().back(), 46340);
     EXPECT_FALSE(set.eindeutig());
 }
+
+#if SIZE_MAX <= UINT32_MAX
+TEST(ValueSet, PlusBeyondTheAddressSpaceFailsWithTheMemoryError)
+{
+    // Where addresses have 32 bits (WebAssembly), 46340 × 46341 sums pass the
+    // entry limit but would take eight of the four gigabytes there are: the
+    // set reports the lack of memory and keeps what it held.
+    TSuperPosition set(nullptr);
+    set.setEindeutig(false);
+    for (int i = 0; i < 46340; ++i)
+        set.add(i);
+    TSuperPosition other(nullptr);
+    other.setEindeutig(false);
+    for (int i = 0; i < 46341; ++i)
+        other.add(i);
+    EXPECT_EQ(errorOf([&] { set.plus(other); }), "Zu wenig Arbeitsspeicher");
+    EXPECT_EQ(set.count(), 46340);
+    EXPECT_EQ(set.values().back(), 46339);
+}
+#endif
 
 struct LimitCase : NamedRow {
     bool unique;

@@ -83,11 +83,11 @@ void onEveryTarget(const std::function<void()>& check)
     (void)listed;
     for (std::int64_t target : targets) {
         SCOPED_TRACE(std::string("target ") + hwy::TargetName(target));
-        hwy::SetSupportedTargetsForTest(target);
+        chooseDrawCountTarget(target);
         EXPECT_EQ(drawCountTargetInUse(), target) << "in use: " << hwy::TargetName(drawCountTargetInUse());
         check();
     }
-    hwy::SetSupportedTargetsForTest(0);
+    chooseDrawCountTarget(0);
 }
 
 TEST(GeneratorStep, JumpsAsFarAsDrawIndexGoes)

@@ -1,0 +1,189 @@
+"""Pemrick's page in a headless Chromium: the editor window as on the desktop."""
+
+import unittest
+
+from pagedriver import (BACKTAB, ROOT, Keys, PageTest, copied_page, read_description)
+
+DESCRIPTION = read_description(ROOT / "pemrick" / "superq.window")
+
+
+def not_an_integer(token):
+    return f"'{token}' ist kein gültiger Integerwert."
+
+
+class PemrickPage(PageTest):
+    page = "pemrick.html"
+
+    def setUp(self):
+        self.open()
+
+    def shows(self):
+        return self.value("Edit3"), self.value("Edit2"), self.checked("CheckBox1")
+
+    def test_every_control_stands_where_the_description_puts_it(self):
+        self.assert_layout(DESCRIPTION, "Form1", "Form1")
+
+    def test_starts_with_six_values_and_the_focus_in_the_input(self):
+        self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
+        self.assertEqual(self.focused(), "Edit1")
+        self.assertEqual(self.driver.title, "pemrick")
+        self.assertFalse(self.enabled("Edit2"))
+        self.assertFalse(self.enabled("Edit3"))
+
+    def test_every_button_and_the_check_box_show_the_set_afterwards(self):
+        steps = [
+            # (action, typed first, count, contents, Eindeutig)
+            ("Button1", "6 7", "8", "1 2 3 4 5 6 6 7", False),
+            ("CheckBox1", None, "7", "1 2 3 4 5 6 7", True),
+            ("Button4", "0 10", "14", "1 11 2 12 3 13 4 14 5 15 6 16 7 17", True),
+            ("Button3", None, "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", True),
+            ("Button1", "  ", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", True),
+            ("CheckBox1", None, "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", False),
+            ("Button2", None, "0", "", False),
+            ("Button4", "1 2", "0", "", False),
+            ("Button1", "5 5 $A", "3", "5 5 10", False),
+            ("CheckBox1", None, "2", "5 10", True),
+            ("Button1", "5 3", "3", "5 10 3", True),
+            ("Button2", None, "0", "", True),
+            ("Button1", "4 4", "1", "4", True),
+            ("CheckBox1", None, "1", "4", False),
+            ("Button4", "1 1", "2", "5 5", False),
+        ]
+        for i, (control, typed, count, contents, unique) in enumerate(steps):
+            with self.subTest(step=i, control=control, typed=typed):
+                if typed is not None:
+                    self.type_into("Edit1", typed)
+                self.click(control)
+                self.assertEqual(self.shows(), (count, contents, unique))
+                self.assertEqual(self.value("Edit1"), "")
+
+    def test_a_bad_token_shows_the_error_box_and_leaves_the_fields(self):
+        rows = [
+            # (name, button, typed, message, the set sorted afterwards, how the box is closed)
+            ("add stops at a word", "Button1", "1 2 x", not_an_integer("x"), "1 1 2 2 3 4 5 6", "click"),
+            ("plus with a word", "Button4", "1 x", not_an_integer("x"), "1 2 3 4 5 6", "enter"),
+            ("add empty quotes", "Button1", '""', not_an_integer(""), "1 2 3 4 5 6", "space"),
+            ("plus past largest", "Button4", "7 2147483648", not_an_integer("2147483648"), "1 2 3 4 5 6", "click"),
+            ("add markup", "Button1", "<b>7</b>", not_an_integer("<b>7</b>"), "1 2 3 4 5 6", "enter"),
+            ("add a tag after a value", "Button1", "1 <hr>", not_an_integer("<hr>"), "1 1 2 3 4 5 6", "space"),
+            ("plus an entity", "Button4", "&lt;3", not_an_integer("&lt;3"), "1 2 3 4 5 6", "click"),
+            ("add a script", "Button1", "<img src=x onerror=alert(1)>", not_an_integer("<img"), "1 2 3 4 5 6",
+             "click"),
+        ]
+        for name, button, typed, message, sorted_afterwards, how in rows:
+            with self.subTest(name):
+                self.open()
+                self.type_into("Edit1", typed)
+                self.click(button)
+                box = self.error_box()
+                self.assertEqual(box, {"caption": "pemrick", "text": message, "markup": 0, "stopIcon": True,
+                                       "buttons": ["OK"], "modal": True, "focused": "OK", "role": "alertdialog"})
+                self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
+                self.assertEqual(self.value("Edit1"), typed)
+                self.close_box(how)
+                self.assertEqual(self.focused(), button)
+                self.click("Button3")
+                self.assertEqual(self.value("Edit2"), sorted_afterwards)
+
+    def test_the_window_takes_no_input_while_the_box_is_open(self):
+        self.type_into("Edit1", "x")
+        self.click("Button1")
+        self.error_box()
+        # A click on "clear" behind the box and keys typed at it reach nothing.
+        clear = self.element("Button2").rect
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mousePressed", "x": clear["x"] + 10, "y": clear["y"] + 10, "button": "left", "clickCount": 1})
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseReleased", "x": clear["x"] + 10, "y": clear["y"] + 10, "button": "left", "clickCount": 1})
+        self.keys("7")
+        self.assertTrue(self.box_open())
+        self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
+        self.assertEqual(self.value("Edit1"), "x")
+        self.close_box("enter")
+        self.assertEqual(self.focused(), "Button1")
+
+    def test_works_from_the_keyboard_alone(self):
+        self.keys("7", Keys.TAB)
+        self.assertEqual(self.focused(), "Button1")
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.value("Edit2"), "1 2 3 4 5 6 7")
+        walk = []
+        for _ in range(5):
+            self.keys(Keys.TAB)
+            walk.append(self.focused())
+        # The disabled fields are skipped; the walk wraps around to the input.
+        self.assertEqual(walk, ["Button3", "Button2", "Button4", "CheckBox1", "Edit1"])
+        self.keys(BACKTAB, Keys.SPACE)
+        self.assertTrue(self.checked("CheckBox1"))
+        self.keys(Keys.ENTER)
+        self.assertFalse(self.checked("CheckBox1"))
+        self.keys(BACKTAB, Keys.SPACE)  # "plus" with the emptied input changes nothing
+        self.assertEqual(self.value("Edit2"), "1 2 3 4 5 6 7")
+        self.keys(BACKTAB, Keys.ENTER)
+        self.assertEqual(self.value("Edit3"), "0")
+
+    def test_unchecking_never_brings_removed_values_back(self):
+        self.type_into("Edit1", "1 1 2")
+        self.click("Button1")
+        self.click("CheckBox1")
+        self.click("CheckBox1")
+        self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
+
+    def test_a_screen_reader_finds_every_control_by_its_role_and_name(self):
+        nodes = self.accessibility_tree()
+        controls = sorted((n["role"], n["text"] if n["role"] == "LabelText" else n["name"]) for n in nodes
+                          if n["role"] in ("textbox", "button", "checkbox", "LabelText", "list", "group"))
+        self.assertEqual(controls, sorted([
+            ("LabelText", "Anzahl"), ("LabelText", "Inhalt"), ("LabelText", "Eingabefeld"),
+            ("textbox", "Anzahl"), ("textbox", "Inhalt"), ("textbox", "Eingabefeld"),
+            ("button", "add"), ("button", "Sort"), ("button", "plus"), ("button", "clear"),
+            ("checkbox", "Eindeutig"),
+        ]))
+        by_name = {(n["role"], n["name"]): n for n in nodes}
+        self.assertTrue(by_name[("textbox", "Anzahl")]["properties"].get("disabled"))
+        self.assertTrue(by_name[("textbox", "Inhalt")]["properties"].get("disabled"))
+        self.assertFalse(by_name[("textbox", "Eingabefeld")]["properties"].get("disabled", False))
+        self.assertTrue(by_name[("textbox", "Eingabefeld")]["properties"].get("focused"))
+        self.assertEqual(by_name[("checkbox", "Eindeutig")]["properties"].get("checked"), "false")
+        self.assertIn(("region", "Form1"), by_name)
+        self.assertEqual(by_name[("RootWebArea", "pemrick")]["role"], "RootWebArea")
+        # The error box speaks as an alert, named by its caption, its text its description.
+        self.type_into("Edit1", "x")
+        self.click("Button1")
+        self.error_box()
+        alerts = [n for n in self.accessibility_tree() if n["role"] == "alertdialog"]
+        self.assertEqual([(a["name"], a["description"]) for a in alerts], [("pemrick", not_an_integer("x"))])
+        self.close_box()
+
+    def test_the_page_asks_for_nothing_from_outside(self):
+        self.requests()
+        self.open()
+        self.type_into("Edit1", "x")
+        self.click("Button1")
+        self.close_box()
+        self.assertEqual(self.requests(), [(PAGES_URL := self.driver.current_url)])
+        self.assertEqual(self.driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
+        policy = self.driver.execute_script(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'none'", policy)
+        self.assertNotIn("unsafe-inline", policy)
+        self.assertNotIn("unsafe-eval'", policy.replace("'wasm-unsafe-eval'", ""))
+        self.assertTrue(PAGES_URL.startswith("file://"))
+        violations = [e for e in self.driver.get_log("browser") if "Content Security Policy" in e["message"]]
+        self.assertEqual(violations, [])
+
+    def test_the_title_comes_from_the_page_s_file_name(self):
+        rows = [("Würfel.Spiel.html", "Würfel"), ("PEMRICK.HTML", "Pemrick"), ("ÄRGER.html", "Ärger"),
+                ("mein.Würfel.html", "mein")]
+        for file_name, title in rows:
+            with self.subTest(file_name):
+                self.open(copied_page(self.page, file_name))
+                self.assertEqual(self.driver.title, title)
+                self.type_into("Edit1", "x")
+                self.click("Button1")
+                self.assertEqual(self.error_box()["caption"], title)
+                self.close_box()
+
+
+if __name__ == "__main__":
+    unittest.main()

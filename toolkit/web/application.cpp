@@ -1,0 +1,24 @@
+#include "toolkit/web/application.h"
+
+#include <emscripten.h>
+
+#include "toolkit/applicationtitle.h"
+#include "toolkit/decimalseparator.h"
+#include "toolkit/web/backend.h"
+#include "toolkit/web/dom.h"
+
+WebApplication::WebApplication()
+{
+    static WebBackend webBackend;
+    installBackend(&webBackend);
+    dom::setPageTitle(applicationTitle());
+    setDecimalSeparator(dom::decimalSeparator());
+}
+
+// The page calls this when the browser's language changes (page.js): the
+// separator is read again, as the desktop reads it again when the locale's
+// settings change.
+extern "C" EMSCRIPTEN_KEEPALIVE void toolkit_web_language_changed()
+{
+    setDecimalSeparator(dom::decimalSeparator());
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/peers.h"
+#include "toolkit/web/dom.h"
+#include "toolkit/web/pageevents.h"
+
+// What every web peer is: a control drawn by one page element, whose id is
+// the control's name.
+class ElementHolder {
+public:
+    virtual ~ElementHolder() = default;
+    virtual int element() const = 0;
+};
+
+// A peer of the kind's interface Interface (ButtonPeer...) on a page element
+// of the kind (dom::createElement): the control's common part done once.
+template <typename Interface>
+class ElementPeer : public Interface, public ElementHolder, public PageEventTarget {
+public:
+    explicit ElementPeer(const char* kind) : element_(dom::createElement(kind))
+    {
+        listenToPage(element_, this);
+    }
+    ~ElementPeer() override
+    {
+        stopListening(element_);
+        dom::removeElement(element_);
+    }
+    ElementPeer(const ElementPeer&) = delete;
+    ElementPeer& operator=(const ElementPeer&) = delete;
+
+    int element() const override { return element_; }
+    void pageEvent(dom::Event) override {}
+
+    void setName(const std::string& name) override { dom::setId(element_, name); }
+    void setParent(ControlPeer& parent) override
+    {
+        dom::appendTo(element_, dynamic_cast<ElementHolder&>(parent).element());
+        dom::setVisible(element_, true);
+    }
+    Bounds bounds() const override { return bounds_; }
+    void setBounds(const Bounds& b) override
+    {
+        bounds_ = b;
+        dom::setBounds(element_, b.left, b.top, b.width, b.height);
+    }
+    bool enabled() const override { return dom::enabled(element_); }
+    void setEnabled(bool on) override { dom::setEnabled(element_, on); }
+    bool visible() const override { return visible_; }
+    void setVisible(bool on) override
+    {
+        visible_ = on;
+        dom::setVisible(element_, on);
+    }
+    bool hasFocus() const override { return dom::hasFocus(element_); }
+    void focus() override { dom::focus(element_); }
+    std::string accessibleName() const override { return dom::accessibleName(element_); }
+    void setAccessibleName(const std::string& name) override
+    {
+        dom::setAttribute(element_, "aria-label", name);
+    }
+    std::string accessibleDescription() const override { return description_; }
+    void setAccessibleDescription(const std::string& description) override
+    {
+        description_ = description;
+        dom::setAttribute(element_, "aria-description", description);
+    }
+
+protected:
+    Bounds bounds_;
+
+private:
+    int element_;
+    bool visible_ = true;
+    std::string description_;
+};
+
+// The peer of a control that shows a caption.
+template <typename Interface>
+class CaptionElementPeer : public ElementPeer<Interface> {
+public:
+    using ElementPeer<Interface>::ElementPeer;
+    std::string caption() const override { return caption_; }
+    void setCaption(const std::string& caption) override
+    {
+        caption_ = caption;
+        dom::setCaption(this->element(), caption);
+    }
+
+private:
+    std::string caption_;
+};

@@ -1,0 +1,33 @@
+#include "toolkit/web/pageevents.h"
+
+#include <unordered_map>
+
+#include <emscripten.h>
+
+namespace {
+
+std::unordered_map<int, PageEventTarget*>& targets()
+{
+    static std::unordered_map<int, PageEventTarget*> byHandle;
+    return byHandle;
+}
+
+} // namespace
+
+void listenToPage(int handle, PageEventTarget* target)
+{
+    targets()[handle] = target;
+}
+
+void stopListening(int handle)
+{
+    targets().erase(handle);
+}
+
+// The page calls this for what the user did (page.js, toolkitPage.report).
+extern "C" EMSCRIPTEN_KEEPALIVE void toolkit_web_event(int handle, int code)
+{
+    auto it = targets().find(handle);
+    if (it != targets().end())
+        it->second->pageEvent(static_cast<dom::Event>(code));
+}
