@@ -47,8 +47,8 @@ packages="$root/scripts/packages"
 # The sysroot: made again when the package list or the release changes.
 release="$(. /etc/os-release && echo "${VERSION_CODENAME:?no release name in /etc/os-release}")"
 mapfile -t wanted < <(sed 's/#.*//' "$packages/cross-arm64-unpacked.list" | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
-# "sysroot 1" stands for the way it is made below: a change there changes it.
-key="$(printf '%s\n' "sysroot 1" "$release" "${wanted[@]}" | sha256sum | cut -c1-16)"
+# "sysroot 2" stands for the way it is made below: a change there changes it.
+key="$(printf '%s\n' "sysroot 2" "$release" "${wanted[@]}" | sha256sum | cut -c1-16)"
 if [ "$(id -u)" -eq 0 ]; then
     cache="${TP_CROSS_CACHE:-/var/cache/tarvolo-pemrick}"
 else
@@ -84,6 +84,12 @@ if [ "$(cat "$sysroot/.made-from" 2>/dev/null)" != "$key" ]; then
     while IFS= read -r -d '' link; do
         ln -sfn "$(realpath -s -m --relative-to="$(dirname "$link")" "$sysroot$(readlink "$link")")" "$link"
     done < <(find "$sysroot" -type l -lname '/*' -print0)
+    # The font settings that fontconfig-config's installation script turns on
+    # with its default answers, as on this machine: slight hinting (without
+    # it the windows' captions measure a few pixels wider) and no bitmap fonts.
+    for conf in 10-hinting-slight.conf 70-no-bitmaps.conf; do
+        ln -sfn "../../../usr/share/fontconfig/conf.avail/$conf" "$sysroot/etc/fonts/conf.d/$conf"
+    done
     echo "$key" >"$sysroot/.made-from"
     echo "arm64 sysroot ready in $((SECONDS - start)) s"
 fi

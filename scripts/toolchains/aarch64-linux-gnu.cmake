@@ -57,14 +57,17 @@ endif()
 
 # Debian 12 has qemu-aarch64-static; later releases name the static build
 # qemu-aarch64. -L points the emulator at the arm64 libraries of
-# TP_ARM64_SYSROOT (the C library, Qt, ...), where it also finds every file
-# that a program opens by an absolute path there before this machine's own:
-# Qt's platform plugins, fontconfig's settings, the fonts. -E tells the tests
-# that they run emulated, so that they can leave out what would take hours.
+# TP_ARM64_SYSROOT (the C library, Qt, ...), where it also finds the files
+# that a program opens by an absolute path there before this machine's own
+# (fontconfig's settings, the fonts). Qt does not look for its plugins
+# there by itself: QT_PLUGIN_PATH names the arm64 ones (the platforms
+# offscreen and xcb). -E TP_EMULATOR tells the tests that they run
+# emulated, so that they can leave out what would take hours.
 find_program(TP_QEMU_AARCH64 NAMES qemu-aarch64-static qemu-aarch64 REQUIRED)
 if(TP_ARM64_SYSROOT AND EXISTS "${TP_ARM64_SYSROOT}/lib/ld-linux-aarch64.so.1")
-    set(emulator_root "${TP_ARM64_SYSROOT}")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${TP_QEMU_AARCH64} -L ${TP_ARM64_SYSROOT}
+        -E QT_PLUGIN_PATH=${TP_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu/qt6/plugins)
 else()
-    set(emulator_root /usr/aarch64-linux-gnu)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${TP_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${TP_QEMU_AARCH64} -L ${emulator_root} -E TP_EMULATOR=qemu-aarch64)
+list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -E TP_EMULATOR=qemu-aarch64)
