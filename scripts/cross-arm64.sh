@@ -138,8 +138,8 @@ for bits in 128 256; do
 done
 tested=$SECONDS
 
-# The arm64 Debian package, checked by lintian as scripts/extra-tests/50-package.sh
-# checks the native one; it cannot be installed here.
+# The arm64 Debian package, checked by lintian as the native one is; it
+# cannot be installed here.
 out="$(mktemp -d)"
 chmod 755 "$out"  # lintian runs as nobody when root runs this
 trap 'rm -rf "$out" "${made:-}"' EXIT
@@ -148,16 +148,8 @@ deb="$(echo "$out"/tarvolo-pemrick_*_arm64.deb)"
 [ -f "$deb" ] || { echo "cpack made no arm64 package" >&2; exit 1; }
 echo "Built $(basename "$deb"):"
 dpkg-deb --field "$deb" Package Version Architecture Depends | sed 's/^/  /'
-checker=()
-[ "$(id -u)" -ne 0 ] || checker=(runuser -u nobody --)
 status=0
-if report="$(cd / && "${checker[@]}" lintian --fail-on error,warning "$deb" 2>&1)"; then
-    echo "lintian finds no error and no warning${report:+; it notes:}"
-else
-    echo "FAILED: lintian finds errors or warnings in the arm64 package:"
-    status=1
-fi
-[ -z "$report" ] || echo "$report" | sed 's/^/  /'
+bash "$root/scripts/lintian-check.sh" "$deb" || status=1
 echo "arm64 stage: sysroot and generator $((configured - start)) s, build $((built - configured)) s," \
      "tests under emulation $((tested - built)) s, package $((SECONDS - tested)) s"
 exit $status
