@@ -37,6 +37,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-arm64"
 toolchain="$root/scripts/toolchains/aarch64-linux-gnu.cmake"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# With debugging information ccache also hashes the build folder, and so
+# misses what another clone (CI's, a worktree) compiled; the information
+# names that clone's folder then, which no test reads.
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 start=$SECONDS
 
 # The native build of the window class generator, the window tests' virtual
