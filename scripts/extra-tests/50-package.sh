@@ -58,18 +58,7 @@ echo "Built $(basename "$deb"):"
 dpkg-deb --field "$deb" Package Version Depends | sed 's/^/  /'
 
 status=0
-# Debian's own checker of packages; what it merely notes passes. It advises
-# against running as root, so root runs it as nobody, from / (nobody may not
-# enter the checkout's folder when the clone lies in /root).
-checker=()
-[ "$(id -u)" -ne 0 ] || checker=(runuser -u nobody --)
-if report="$(cd / && "${checker[@]}" lintian --fail-on error,warning "$deb" 2>&1)"; then
-    echo "lintian finds no error and no warning${report:+; it notes:}"
-else
-    echo "FAILED: lintian finds errors or warnings:"
-    status=1
-fi
-[ -z "$report" ] || echo "$report" | sed 's/^/  /'
+bash "$root/scripts/lintian-check.sh" "$deb" || status=1
 
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
 echo "Installed; the package holds:"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Checks a Debian package with lintian, Debian's own checker of packages:
+# what it merely notes passes, an error or a warning fails. lintian advises
+# against running as root, so root runs it as nobody, and from /, as the
+# folder of the call may be one that nobody cannot enter.
+#   scripts/lintian-check.sh DEB
+set -uo pipefail
+checker=()
+[ "$(id -u)" -ne 0 ] || checker=(runuser -u nobody --)
+status=0
+if report="$(cd / && "${checker[@]}" lintian --fail-on error,warning "$1" 2>&1)"; then
+    echo "lintian finds no error and no warning in $(basename "$1")${report:+; it notes:}"
+else
+    echo "FAILED: lintian finds errors or warnings in $(basename "$1"):"
+    status=1
+fi
+[ -z "$report" ] || echo "$report" | sed 's/^/  /'
+exit $status
