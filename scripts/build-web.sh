@@ -17,6 +17,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-web"
 toolchain="$root/scripts/toolchains/wasm32-emscripten.cmake"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# With debugging information ccache also hashes the build folder, and so
+# would miss what another clone compiled; the information names that clone's
+# folder then, which nothing reads.
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 # Emscripten's tools run on node and need Debian's node modules.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 

@@ -15,6 +15,10 @@ build="${BUILD_DIR:-$root/build}"
 # Paths below the clone are hashed relative to it, so that another clone of
 # the same code (CI's, a worktree) reuses what ccache already holds.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# With debugging information ccache also hashes the build folder, and so
+# would miss what another clone compiled; the information names that clone's
+# folder then, which nothing reads.
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 targets=()
 if [ "${1:-}" = programs ]; then
     shift
