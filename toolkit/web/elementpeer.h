@@ -17,11 +17,11 @@ public:
 // A peer of the kind's interface Interface (ButtonPeer...) on a page element
 // of the kind (dom::createElement): the control's common part done once.
 template <typename Interface>
-class ElementPeer : public Interface, public ElementHolder, public PageEventTarget {
+class ElementPeer : public Interface, public ElementHolder {
 public:
     explicit ElementPeer(const char* kind) : element_(dom::createElement(kind))
     {
-        listenToPage(element_, this);
+        listenToPage(element_, [this](dom::Event event) { pageEvent(event); });
     }
     ~ElementPeer() override
     {
@@ -32,7 +32,9 @@ public:
     ElementPeer& operator=(const ElementPeer&) = delete;
 
     int element() const override { return element_; }
-    void pageEvent(dom::Event) override {}
+    // What the user did to the element; a kind that reports something
+    // overrides it.
+    virtual void pageEvent(dom::Event) {}
 
     void setName(const std::string& name) override { dom::setId(element_, name); }
     void setParent(ControlPeer& parent) override

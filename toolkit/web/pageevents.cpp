@@ -1,22 +1,23 @@
 #include "toolkit/web/pageevents.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include <emscripten.h>
 
 namespace {
 
-std::unordered_map<int, PageEventTarget*>& targets()
+std::unordered_map<int, PageEventCallback>& targets()
 {
-    static std::unordered_map<int, PageEventTarget*> byHandle;
+    static std::unordered_map<int, PageEventCallback> byHandle;
     return byHandle;
 }
 
 } // namespace
 
-void listenToPage(int handle, PageEventTarget* target)
+void listenToPage(int handle, PageEventCallback onEvent)
 {
-    targets()[handle] = target;
+    targets()[handle] = std::move(onEvent);
 }
 
 void stopListening(int handle)
@@ -29,5 +30,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void toolkit_web_event(int handle, int code)
 {
     auto it = targets().find(handle);
     if (it != targets().end())
-        it->second->pageEvent(static_cast<dom::Event>(code));
+        it->second(static_cast<dom::Event>(code));
 }

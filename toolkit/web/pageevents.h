@@ -1,14 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "toolkit/web/dom.h"
 
 // What the page reports to a peer: the peer of each element that reports
-// anything registers itself under the element's handle.
-class PageEventTarget {
-public:
-    virtual ~PageEventTarget() = default;
-    virtual void pageEvent(dom::Event event) = 0;
-};
+// anything registers a callback under the element's handle.
+using PageEventCallback = std::function<void(dom::Event)>;
 
-void listenToPage(int handle, PageEventTarget* target);
+void listenToPage(int handle, PageEventCallback onEvent);
 void stopListening(int handle);
