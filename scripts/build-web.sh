@@ -12,9 +12,20 @@
 # configured, else one of its own in build-web/host with nothing but the
 # generator. GoogleTest is built for WebAssembly from the sources Debian
 # ships in /usr/src/googletest; Highway's headers come from libhwy-dev.
+#   scripts/build-web.sh pages [OPTION...]   only the two pages; a build-web/
+#                                            configured here leaves the tests
+#                                            and the benchmark out
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-web"
+targets=()
+if [ "${1:-}" = pages ]; then
+    shift
+    targets=(--target tarvolo_page pemrick_page)
+    parts=(-DTP_BUILD_TESTS=OFF -DTP_BUILD_BENCHMARKS=OFF)
+else
+    parts=(-DTP_BUILD_TESTS=ON -DTP_BUILD_BENCHMARKS=ON)
+fi
 toolchain="$root/scripts/toolchains/wasm32-emscripten.cmake"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 # With debugging information ccache also hashes the build folder, and so
@@ -38,7 +49,10 @@ cmake --build "$native" --target windowclass
 generator="$native/toolkit/windowclass"
 
 gtest="$build/googletest"
-if ! config="$(find "$gtest/install" -name GTestConfig.cmake 2>/dev/null | grep .)"; then
+config=/nonexistent/GTestConfig.cmake
+if [ ${#targets[@]} -gt 0 ]; then
+    :  # the pages need no GoogleTest
+elif ! config="$(find "$gtest/install" -name GTestConfig.cmake 2>/dev/null | grep .)"; then
     cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install" -DBUILD_GMOCK=OFF \
         -Dgtest_disable_pthreads=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
@@ -50,8 +64,10 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DTP_WINDOWCLASS_GENERATOR="$generator" \
-        -DGTest_DIR="$(dirname "$config")" "$@"
+        -DGTest_DIR="$(dirname "$config")" "${parts[@]}" "$@"
+elif [ ${#targets[@]} -eq 0 ] && grep -Eq '^TP_BUILD_(TESTS|BENCHMARKS):BOOL=OFF$' "$build/CMakeCache.txt"; then
+    cmake -B "$build" -DGTest_DIR="$(dirname "$config")" "${parts[@]}" "$@"
 elif [ $# -gt 0 ]; then
     cmake -B "$build" "$@"
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

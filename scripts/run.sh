@@ -13,7 +13,7 @@ case "$program" in
     pemrick|tarvolo) ;;
     web)
         "$root/scripts/install-deps.sh" "$root/scripts/packages/web.list"
-        "$root/scripts/build-web.sh"
+        "$root/scripts/build-web.sh" pages
         pages="$root/build-web"
         for page in tarvolo pemrick; do
             [ -f "$pages/$page.html" ] || { echo "The build made no $pages/$page.html" >&2; exit 1; }
