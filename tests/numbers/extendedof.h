@@ -8,8 +8,9 @@
 // A long double value in the extended format, rounded once to nearest: the
 // tests write their values as long double literals, which on x86 already are
 // the extended format and on arm64 are IEEE binary128 with 113 significant
-// bits, rounded here to 64.
-inline Extended extendedOf(long double value)
+// bits, rounded here to 64. Never inlined: clang 19 (Debian 13's, for
+// WebAssembly) crashes folding frexp and ldexp of binary128 constants.
+[[gnu::noinline]] inline Extended extendedOf(long double value)
 {
     if (std::isnan(value))
         return Extended::defaultNaN();
