@@ -16,6 +16,9 @@
 #   TP_FRESH_SUITE=bookworm   another release instead of trixie
 #   TP_FRESH_USER=name        run both commands as this user, who may use sudo,
 #                             instead of as root
+#   TP_FRESH_WHOLE=1          run the whole test command there, every stage
+#                             (this one too, one level deeper), in place of the
+#                             main suite and the package stage
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 suite="${TP_FRESH_SUITE:-trixie}"
@@ -150,15 +153,22 @@ phase=$SECONDS
 after_run="$(installed)"
 echo "bash scripts/run.sh tarvolo installed $(grown "$at_start" "$after_run") and showed the window in $((SECONDS - phase)) s"
 
-echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/test.sh (main suite only)"
-phase=$SECONDS
-TP_MAIN_SUITE_ONLY=1 "$work/inside" "bash scripts/test.sh"
-echo "bash scripts/test.sh installed $(grown "$after_run" "$(installed)") more and passed in $((SECONDS - phase)) s"
+if [ -n "${TP_FRESH_WHOLE:-}" ]; then
+    echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/test.sh (every stage)"
+    phase=$SECONDS
+    env -u TP_MAIN_SUITE_ONLY "$work/inside" "bash scripts/test.sh"
+    echo "bash scripts/test.sh installed $(grown "$after_run" "$(installed)") more and passed in $((SECONDS - phase)) s"
+else
+    echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/test.sh (main suite only)"
+    phase=$SECONDS
+    TP_MAIN_SUITE_ONLY=1 "$work/inside" "bash scripts/test.sh"
+    echo "bash scripts/test.sh installed $(grown "$after_run" "$(installed)") more and passed in $((SECONDS - phase)) s"
 
-# The package stage from the same clone, which lies in a home folder that no
-# other user may enter when the commands run as root.
-echo "== fresh $suite root${user:+, as $user with sudo}: the package stage"
-phase=$SECONDS
-"$work/inside" "bash scripts/extra-tests/50-package.sh"
-echo "the package stage passed in $((SECONDS - phase)) s"
+    # The package stage from the same clone, which lies in a home folder that no
+    # other user may enter when the commands run as root.
+    echo "== fresh $suite root${user:+, as $user with sudo}: the package stage"
+    phase=$SECONDS
+    "$work/inside" "bash scripts/extra-tests/50-package.sh"
+    echo "the package stage passed in $((SECONDS - phase)) s"
+fi
 echo "fresh $suite stage: $((SECONDS - start)) s in all"
