@@ -23,6 +23,8 @@ whole screen goes there as PROGRAM-SETUP.png.
 
 import os
 import re
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -66,7 +68,25 @@ class NestedWeston:
         wait_for("weston's socket", lambda: self._running() and os.path.exists(socket))
         if self.xwayland:
             self.x_display = wait_for("weston's XWayland display", lambda: self._running() and self._logged_display())
+            # weston starts XWayland when the first X client comes; that
+            # client is this probe, not the program under test, so that a
+            # slow start under load does not count against the program.
+            wait_for("XWayland to answer", lambda: self._running() and self._x_answers())
         return self
+
+    def _x_answers(self):
+        """Whether the X server takes a connection: the setup request of the
+        protocol, answered with success (python-xlib cannot open a second
+        display in one process)."""
+        path = "/tmp/.X11-unix/X" + self.x_display.lstrip(":")
+        try:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
+                connection.settimeout(10)
+                connection.connect(path)
+                connection.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
+                return connection.recv(8)[:1] == b"\x01"
+        except OSError:
+            return False
 
     def _running(self):
         if self.server.poll() is not None:
@@ -188,8 +208,13 @@ def check(setup, program_path, caption, size, plugin_dir):
         started = time.monotonic()
         program = subprocess.Popen([program_path], env=program_environment(setup, weston))
         screen.programs.append(program)
-        app = Application(program)
-        (width, height), controls = settled_extents(app, caption)
+        try:
+            app = Application(program)
+            (width, height), controls = settled_extents(app, caption)
+        except Exception:
+            if weston is not None:
+                print(f"weston's log:\n{weston.log_text()}")
+            raise
         print(f"{name} on {setup}: client area {width}x{height} after {time.monotonic() - started:.1f} s, "
               f"described outer size {outer[0]}x{outer[1]}, {len(controls)} controls")
         shots = os.environ.get("TP_WINDOW_SHOTS")
