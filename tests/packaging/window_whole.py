@@ -49,6 +49,7 @@ class NestedWeston:
         self.xwayland = xwayland
         self.socket = "wayland-whole"
         self.x_display = None
+        self.reserved = []  # lock files of displays this test keeps weston away from
 
     @staticmethod
     def pixman_option():
@@ -57,6 +58,65 @@ class NestedWeston:
         return "--renderer=pixman" if "--renderer" in usage else "--use-pixman"
 
     def __enter__(self):
+        # In a fresh Debian 12 root weston 10 was seen taking a display whose
+        # abstract socket another X server holds: it logs that it could not
+        # bind it and goes on, and X clients, which try that socket first,
+        # never reach its XWayland. The test then locks that display itself
+        # and tries again.
+        for attempt in range(10):
+            self._start()
+            try:
+                socket_path = os.path.join(os.environ["XDG_RUNTIME_DIR"], self.socket)
+                wait_for("weston's socket", lambda: self._running() and os.path.exists(socket_path))
+                if not self.xwayland:
+                    return self
+                try:
+                    self.x_display = wait_for("weston's XWayland display",
+                                              lambda: self._running() and self._logged_display())
+                except RuntimeError:
+                    if not self._display_taken():
+                        raise
+                if self._display_taken():
+                    taken = self._logged_display()
+                    print(f"another X server holds the abstract socket of weston's display {taken}; "
+                          "trying again without it")
+                    self._stop()
+                    self._reserve(taken)
+                    continue
+                # weston starts XWayland when the first X client comes; that
+                # client is this probe, not the program under test, so that a
+                # slow start under load does not count against the program.
+                wait_for("XWayland to answer", lambda: self._running() and self._x_answers())
+                return self
+            except BaseException:
+                self._stop()
+                self._release()
+                raise
+        self._release()
+        raise RuntimeError("weston found no X display of its own in ten tries")
+
+    def _display_taken(self):
+        """Whether weston logged its display and that it could not bind the display's abstract socket."""
+        display = self._logged_display()
+        return display is not None and \
+            f"failed to bind to @/tmp/.X11-unix/X{display.lstrip(':')}:" in self.log_text()
+
+    def _reserve(self, display):
+        lock = f"/tmp/.X{display.lstrip(':')}-lock"
+        try:
+            descriptor = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        except FileExistsError:
+            return  # a server of its own came meanwhile
+        with os.fdopen(descriptor, "w") as file:
+            file.write(f"{os.getpid():10d}\n")
+        self.reserved.append(lock)
+
+    def _release(self):
+        for lock in self.reserved:
+            os.unlink(lock)
+        self.reserved = []
+
+    def _start(self):
         self.log = tempfile.NamedTemporaryFile(prefix="weston-", suffix=".log")
         command = ["weston", "--backend=x11-backend.so", self.pixman_option(), f"--socket={self.socket}",
                    "--width=1200", "--height=960", "--idle-time=0"]
@@ -64,29 +124,34 @@ class NestedWeston:
             command.append("--xwayland")
         environment = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET")}
         self.server = subprocess.Popen(command, env=environment, stdout=self.log, stderr=subprocess.STDOUT)
-        socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], self.socket)
-        wait_for("weston's socket", lambda: self._running() and os.path.exists(socket))
-        if self.xwayland:
-            self.x_display = wait_for("weston's XWayland display", lambda: self._running() and self._logged_display())
-            # weston starts XWayland when the first X client comes; that
-            # client is this probe, not the program under test, so that a
-            # slow start under load does not count against the program.
-            wait_for("XWayland to answer", lambda: self._running() and self._x_answers())
-        return self
+
+    def _stop(self):
+        self.server.terminate()
+        try:
+            self.server.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+            self.server.wait()
+        self.log.close()
 
     def _x_answers(self):
-        """Whether the X server takes a connection: the setup request of the
+        """Whether the X server takes a connection where X clients look for it
+        (the abstract socket first, then the file): the setup request of the
         protocol, answered with success (python-xlib cannot open a second
         display in one process)."""
         path = "/tmp/.X11-unix/X" + self.x_display.lstrip(":")
-        try:
-            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
-                connection.settimeout(10)
-                connection.connect(path)
-                connection.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
-                return connection.recv(8)[:1] == b"\x01"
-        except OSError:
-            return False
+        for address in ("\0" + path, path):
+            try:
+                with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
+                    connection.settimeout(10)
+                    connection.connect(address)
+                    connection.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
+                    return connection.recv(8)[:1] == b"\x01"
+            except (ConnectionRefusedError, FileNotFoundError):
+                continue
+            except OSError:
+                return False
+        return False
 
     def _running(self):
         if self.server.poll() is not None:
@@ -102,13 +167,8 @@ class NestedWeston:
         return found.group(1) if found else None
 
     def __exit__(self, *exc):
-        self.server.terminate()
-        try:
-            self.server.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.server.kill()
-            self.server.wait()
-        self.log.close()
+        self._stop()
+        self._release()
         return False
 
 
