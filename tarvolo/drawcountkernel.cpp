@@ -359,7 +359,9 @@ HWY_INLINE void addPairs(V32 pairs, V32& sum0, V32& sum1)
     sum1 = V32{wasm_i64x2_add(sum1.raw, words1)};
 }
 
-void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+// Never inlined: the browser replaces a function by its optimised code only
+// between calls (see countDrawsPerBin).
+HWY_NOINLINE void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const D32 d;
