@@ -97,6 +97,15 @@ if [ "$(cat "$sysroot/.made-from" 2>/dev/null)" != "$key" ]; then
     echo "$key" >"$sysroot/.made-from"
     echo "arm64 sysroot ready in $((SECONDS - start)) s"
 fi
+# Debian 13's packages put everything under /usr, and only its base-files
+# links /lib and /bin there, which is not unpacked: the programs' loader
+# (/lib/ld-linux-aarch64.so.1), which the emulator looks up in the sysroot,
+# would be missing. Debian 12's unpacking makes these links itself.
+for dir in bin sbin lib; do
+    if [ ! -e "$sysroot/$dir" ] && [ ! -L "$sysroot/$dir" ] && [ -d "$sysroot/usr/$dir" ]; then
+        ln -s "usr/$dir" "$sysroot/$dir"
+    fi
+done
 
 # The window class generator runs at build time, on this machine.
 host="${BUILD_DIR:-$root/build}"

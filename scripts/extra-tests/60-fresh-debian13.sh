@@ -16,9 +16,11 @@
 #   TP_FRESH_SUITE=bookworm   another release instead of trixie
 #   TP_FRESH_USER=name        run both commands as this user, who may use sudo,
 #                             instead of as root
-#   TP_FRESH_WHOLE=1          run the whole test command there, every stage
-#                             (this one too, one level deeper), in place of the
-#                             main suite and the package stage
+#   TP_FRESH_COMMAND=command  run this command in the clone there in place of
+#                             the main suite and the package stage, e.g.
+#                             'bash scripts/test.sh' for every stage (this one
+#                             too, one level deeper) or
+#                             'bash scripts/cross-arm64.sh'
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 suite="${TP_FRESH_SUITE:-trixie}"
@@ -153,11 +155,11 @@ phase=$SECONDS
 after_run="$(installed)"
 echo "bash scripts/run.sh tarvolo installed $(grown "$at_start" "$after_run") and showed the window in $((SECONDS - phase)) s"
 
-if [ -n "${TP_FRESH_WHOLE:-}" ]; then
-    echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/test.sh (every stage)"
+if [ -n "${TP_FRESH_COMMAND:-}" ]; then
+    echo "== fresh $suite root${user:+, as $user with sudo}: $TP_FRESH_COMMAND"
     phase=$SECONDS
-    env -u TP_MAIN_SUITE_ONLY "$work/inside" "bash scripts/test.sh"
-    echo "bash scripts/test.sh installed $(grown "$after_run" "$(installed)") more and passed in $((SECONDS - phase)) s"
+    env -u TP_MAIN_SUITE_ONLY "$work/inside" "$TP_FRESH_COMMAND"
+    echo "$TP_FRESH_COMMAND installed $(grown "$after_run" "$(installed)") more and passed in $((SECONDS - phase)) s"
 else
     echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/test.sh (main suite only)"
     phase=$SECONDS
