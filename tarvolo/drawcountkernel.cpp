@@ -4,7 +4,7 @@
 // and picks the best one this processor runs when it is first called.
 //
 // Four vectors of generator lanes (eight plain numbers where there is no
-// vector unit, eight vectors in WebAssembly) draw side by side, lane j drawing the j-th, (j+L)-th, ... draw
+// vector unit) draw side by side, lane j drawing the j-th, (j+L)-th, ... draw
 // of the sequence for L lanes in all, so every lane jumps L steps at a time
 // with one multiplication and one addition. A lane turns
 // its seed into an index and adds one to a 4-bit counter of the index's bin,
@@ -283,76 +283,141 @@ std::uint32_t LanesSideBySide()
 
 #elif HWY_TARGET == HWY_WASM
 
-// WebAssembly's SIMD128, 128 bits. Eight vectors of four generator lanes draw
-// side by side: a multiplication takes several cycles to give its result,
-// and eight independent chains keep the multiplier busy meanwhile. The index
-// is found in 32-bit lanes alone, since the browsers emulate 64-bit lane
-// products with several instructions on most processors (see indexOf). The
-// round's 32 indexes are stored, and each adds the word of its bin from the
-// table of ones, as in the other vector targets: eight words take four draws
-// per round each, twelve in three rounds, before they are spread into bytes.
+// WebAssembly's SIMD128, 128 bits: four vectors of four generator lanes. The
+// browser's code for a table lookup is long next to a vector operation, so
+// the indexes are looked up two at a time: a pair of the two indexes drawn
+// side by side in vectors 2k and 2k + 1 (a lane of each) finds a byte, 16
+// times the bin of the first and the bin of the second, in a table of all
+// pairs, and the byte finds a word with a one in the 4-bit counters of both
+// bins. Two such words load into the two halves of a vector and add up in
+// the vector unit, 64 bits to a lane, 14 draws to each counter; the counters
+// are then spread into bytes as on the other targets, and the bytes into the
+// counts per bin before they can pass 255.
 using D32 = hn::Full128<std::uint32_t>;
 using V32 = hn::Vec<D32>;
 
-constexpr unsigned wasmVectors = 8;
+constexpr unsigned wasmVectors = 4;
 constexpr unsigned wasmLanes = 4;
-constexpr unsigned wasmWords = 8;
-constexpr std::uint32_t roundsPerWord = nibbleRounds / (wasmVectors * wasmLanes / wasmWords);
+constexpr unsigned wasmSums = 4;
+// Each round adds two words of pairs to each sum, one word to each half.
+constexpr std::uint32_t roundsPerSum = nibbleRounds / 2;
+// Each spread adds at most wasmSums * 2 * roundsPerSum to a byte.
+constexpr unsigned spreadsPerFlush = 255 / (wasmSums * 2 * roundsPerSum);
 
-// The upper half of the 64-bit seed * size for a size of at most 256 (2^8),
-// from two products that fit 32 bits: with seed = h * 2^24 + l,
+// seed * size, shifted right by 24, for a size of at most 256 (2^8): its
+// upper 8 bits (bits 8 to 15) are the index, the upper half of the 64-bit
+// product. Two products that fit 32 bits give it: with seed = h * 2^24 + l,
 // seed * size = 2^24 * (h * size + (l * size >> 24)) + (l * size mod 2^24),
 // and the last term, below 2^24, never reaches bit 32.
-HWY_INLINE V32 indexOf(V32 seed, V32 size)
+HWY_INLINE V32 indexTimes256(V32 seed, V32 size)
 {
     const V32 high = hn::Mul(hn::ShiftRight<24>(seed), size);
     const V32 low = hn::Mul(hn::And(seed, hn::Set(D32(), 0x00FFFFFFu)), size);
-    return hn::ShiftRight<8>(hn::Add(high, hn::ShiftRight<24>(low)));
+    return hn::Add(high, hn::ShiftRight<24>(low));
 }
 
-// The table of ones at a fixed address, which every load names in its
-// offset: the browser then adds only the index, times eight, to it. (The
-// WebAssembly build runs on one thread.)
-alignas(64) std::uint64_t wasmOneAtBin[256];
+// The tables at fixed addresses, which every load names in its offset or
+// which the vector unit adds to the pairs itself. (The WebAssembly build runs
+// on one thread.) Pair (i, j) is at i * 256 + j; pairs past the set's size
+// are never drawn.
+alignas(64) std::uint8_t wasmBinsOfPair[256 * 256];
+alignas(64) std::uint64_t wasmOneAtTwoBins[256];
+// The bins (four times them) that the pair table holds, to build it only
+// when they change.
+alignas(64) std::uint8_t wasmShiftOfBinBuilt[256];
+std::uint32_t wasmSizeBuilt = 0;
 
-void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+void buildPairTables(const BinTables* tables, std::uint32_t setSize)
+{
+    if (wasmSizeBuilt == setSize &&
+        std::equal(tables->shiftOfBin, tables->shiftOfBin + setSize, wasmShiftOfBinBuilt))
+        return;
+    for (unsigned both = 0; both < 256; ++both)
+        wasmOneAtTwoBins[both] = (std::uint64_t{1} << (4 * (both >> 4))) + (std::uint64_t{1} << (4 * (both & 15)));
+    for (std::uint32_t i = 0; i < setSize; ++i)
+        for (std::uint32_t j = 0; j < setSize; ++j)
+            wasmBinsOfPair[i * 256 + j] =
+                static_cast<std::uint8_t>(4 * tables->shiftOfBin[i] + tables->shiftOfBin[j] / 4);
+    std::copy(tables->shiftOfBin, tables->shiftOfBin + setSize, wasmShiftOfBinBuilt);
+    wasmSizeBuilt = setSize;
+}
+
+// The word of both bins of the pair at this address in the pair table.
+HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t address)
+{
+    return &wasmOneAtTwoBins[*reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address})];
+}
+
+// Adds the words of the four pairs in the lanes of pairs to two sums.
+HWY_INLINE void addPairs(V32 pairs, V32& sum0, V32& sum1)
+{
+    v128_t words0 = wasm_v128_load64_zero(wordOfPair(wasm_u32x4_extract_lane(pairs.raw, 0)));
+    words0 = wasm_v128_load64_lane(wordOfPair(wasm_u32x4_extract_lane(pairs.raw, 1)), words0, 1);
+    v128_t words1 = wasm_v128_load64_zero(wordOfPair(wasm_u32x4_extract_lane(pairs.raw, 2)));
+    words1 = wasm_v128_load64_lane(wordOfPair(wasm_u32x4_extract_lane(pairs.raw, 3)), words1, 1);
+    sum0 = V32{wasm_i64x2_add(sum0.raw, words0)};
+    sum1 = V32{wasm_i64x2_add(sum1.raw, words1)};
+}
+
+// Never inlined: the browser replaces a function by its optimised code only
+// between calls (see countDrawsPerBin).
+HWY_NOINLINE void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const D32 d;
+    buildPairTables(tables, setSize);
     const GeneratorStep jump = GeneratorStep{}.times(wasmVectors * wasmLanes);
     const V32 size = hn::Set(d, setSize);
     const V32 multiplier = hn::Set(d, jump.multiplier);
     const V32 increment = hn::Set(d, jump.increment);
-    std::copy(std::begin(tables->oneAtBin), std::end(tables->oneAtBin), wasmOneAtBin);
-    V32 seed[wasmVectors];
-    for (unsigned v = 0; v < wasmVectors; ++v)
-        seed[v] = hn::LoadU(d, firstSeeds + v * wasmLanes);
+    // The pair table's address is added to every pair in the vector unit.
+    const V32 table = hn::Set(d, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(wasmBinsOfPair)));
+    const V32 firstOfPair = hn::Set(d, 0xFF00u);
+    const V32 lowNibbles = hn::Set(d, 0x0F0F0F0Fu);
+    V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + wasmLanes);
+    V32 s2 = hn::LoadU(d, firstSeeds + 2 * wasmLanes), s3 = hn::LoadU(d, firstSeeds + 3 * wasmLanes);
 
-    alignas(16) std::uint32_t index[wasmVectors * wasmLanes];
-    WordCounts wordCounts{counts};
+    // Bytes of the even and of the odd bins, in the two 64-bit halves.
+    V32 even = hn::Zero(d), odd = even;
+    unsigned spreads = 0;
+    const auto flush = [&] {
+        alignas(16) std::uint8_t evenBytes[16], oddBytes[16];
+        hn::Store(even, d, reinterpret_cast<std::uint32_t*>(evenBytes));
+        hn::Store(odd, d, reinterpret_cast<std::uint32_t*>(oddBytes));
+        for (unsigned p = 0; p < 8; ++p) {
+            counts[2 * p] += evenBytes[p] + evenBytes[p + 8];
+            counts[2 * p + 1] += oddBytes[p] + oddBytes[p + 8];
+        }
+        even = odd = hn::Zero(d);
+        spreads = 0;
+    };
     std::uint32_t left = blocks;
     while (left != 0) {
-        const std::uint32_t rounds = std::min(left, roundsPerWord);
+        const std::uint32_t rounds = std::min(left, roundsPerSum);
         left -= rounds;
-        std::uint64_t word[wasmWords] = {};
+        V32 sum0 = hn::Zero(d), sum1 = sum0, sum2 = sum0, sum3 = sum0;
         for (std::uint32_t r = 0; r < rounds; ++r) {
-#pragma GCC unroll 8
-            for (unsigned v = 0; v < wasmVectors; ++v) {
-                hn::Store(indexOf(seed[v], size), d, index + v * wasmLanes);
-                seed[v] = hn::Add(hn::Mul(seed[v], multiplier), increment);
-            }
-            // The indexes go through memory: loading them back is cheaper
-            // than taking them out of the vectors lane by lane, which the
-            // compiler would do without this barrier.
-            asm volatile("" : : : "memory");
-#pragma GCC unroll 32
-            for (unsigned k = 0; k < wasmVectors * wasmLanes; ++k)
-                word[k % wasmWords] += wasmOneAtBin[index[k]];
+            const V32 pairs01 = hn::Add(hn::Or(hn::And(indexTimes256(s0, size), firstOfPair),
+                                               hn::ShiftRight<8>(indexTimes256(s1, size))),
+                                        table);
+            const V32 pairs23 = hn::Add(hn::Or(hn::And(indexTimes256(s2, size), firstOfPair),
+                                               hn::ShiftRight<8>(indexTimes256(s3, size))),
+                                        table);
+            s0 = hn::Add(hn::Mul(s0, multiplier), increment);
+            s1 = hn::Add(hn::Mul(s1, multiplier), increment);
+            s2 = hn::Add(hn::Mul(s2, multiplier), increment);
+            s3 = hn::Add(hn::Mul(s3, multiplier), increment);
+            addPairs(pairs01, sum0, sum1);
+            addPairs(pairs23, sum2, sum3);
         }
-        for (std::uint64_t w : word)
-            wordCounts.add(w);
+        for (V32 sum : {sum0, sum1, sum2, sum3}) {
+            even = V32{wasm_i8x16_add(even.raw, hn::And(sum, lowNibbles).raw)};
+            odd = V32{wasm_i8x16_add(odd.raw, hn::And(V32{wasm_u16x8_shr(sum.raw, 4)}, lowNibbles).raw)};
+        }
+        if (++spreads == spreadsPerFlush)
+            flush();
     }
-    wordCounts.flush();
+    flush();
 }
 
 std::uint32_t LanesSideBySide()

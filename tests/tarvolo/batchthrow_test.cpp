@@ -108,7 +108,8 @@ TEST(CountDraws, CountsTheSameIndexesAsDrawingOneByOne)
     std::vector<DrawRun> all = runs;
     for (std::uint32_t draws : boundaryDraws())
         all.push_back({static_cast<std::uint32_t>(random()), draws});
-    for (std::uint32_t size : {1u, 2u, 6u, 127u, 128u, 129u, 216u, 255u, 256u, 1000u, 70000u}) {
+    // 216 twice: the same size with other bins must not find the first bins.
+    for (std::uint32_t size : {1u, 2u, 6u, 127u, 128u, 129u, 216u, 216u, 255u, 256u, 1000u, 70000u}) {
         std::vector<std::uint8_t> bins(size <= 256 ? size : 0);
         for (std::uint8_t& b : bins)
             b = static_cast<std::uint8_t>(random() % 16);
