@@ -309,11 +309,20 @@ constexpr unsigned spreadsPerFlush = 255 / (wasmSums * 2 * roundsPerSum);
 // product. Two products that fit 32 bits give it: with seed = h * 2^24 + l,
 // seed * size = 2^24 * (h * size + (l * size >> 24)) + (l * size mod 2^24),
 // and the last term, below 2^24, never reaches bit 32.
+// (The lower 24 bits come out by two shifts, with no mask that would take
+// one of the few vector registers.)
 HWY_INLINE V32 indexTimes256(V32 seed, V32 size)
 {
     const V32 high = hn::Mul(hn::ShiftRight<24>(seed), size);
-    const V32 low = hn::Mul(hn::And(seed, hn::Set(D32(), 0x00FFFFFFu)), size);
+    const V32 low = hn::Mul(hn::ShiftRight<8>(hn::ShiftLeft<8>(seed)), size);
     return hn::Add(high, hn::ShiftRight<24>(low));
+}
+
+// The address in the pair table of the pairs of the lanes of a and b.
+HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size, V32 table)
+{
+    const V32 first = hn::ShiftLeft<8>(hn::ShiftRight<8>(indexTimes256(a, size)));
+    return hn::Add(hn::Or(first, hn::ShiftRight<8>(indexTimes256(b, size))), table);
 }
 
 // The tables at fixed addresses, which every load names in its offset or
@@ -349,19 +358,20 @@ HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t address)
 }
 
 // Adds the words of the four pairs in the lanes of pairs to two sums.
+// (The lanes come out two at a time, in 64 bits: fewer instructions.)
 HWY_INLINE void addPairs(V32 pairs, V32& sum0, V32& sum1)
 {
-    v128_t words0 = wasm_v128_load64_zero(wordOfPair(wasm_u32x4_extract_lane(pairs.raw, 0)));
-    words0 = wasm_v128_load64_lane(wordOfPair(wasm_u32x4_extract_lane(pairs.raw, 1)), words0, 1);
-    v128_t words1 = wasm_v128_load64_zero(wordOfPair(wasm_u32x4_extract_lane(pairs.raw, 2)));
-    words1 = wasm_v128_load64_lane(wordOfPair(wasm_u32x4_extract_lane(pairs.raw, 3)), words1, 1);
+    const std::uint64_t pairs01 = wasm_u64x2_extract_lane(pairs.raw, 0);
+    const std::uint64_t pairs23 = wasm_u64x2_extract_lane(pairs.raw, 1);
+    v128_t words0 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs01)));
+    words0 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs01 >> 32)), words0, 1);
+    v128_t words1 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs23)));
+    words1 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs23 >> 32)), words1, 1);
     sum0 = V32{wasm_i64x2_add(sum0.raw, words0)};
     sum1 = V32{wasm_i64x2_add(sum1.raw, words1)};
 }
 
-// Never inlined: the browser replaces a function by its optimised code only
-// between calls (see countDrawsPerBin).
-HWY_NOINLINE void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
+void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const D32 d;
@@ -372,7 +382,6 @@ HWY_NOINLINE void CountBlocks(const BinTables* tables, std::uint32_t setSize, co
     const V32 increment = hn::Set(d, jump.increment);
     // The pair table's address is added to every pair in the vector unit.
     const V32 table = hn::Set(d, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(wasmBinsOfPair)));
-    const V32 firstOfPair = hn::Set(d, 0xFF00u);
     const V32 lowNibbles = hn::Set(d, 0x0F0F0F0Fu);
     V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + wasmLanes);
     V32 s2 = hn::LoadU(d, firstSeeds + 2 * wasmLanes), s3 = hn::LoadU(d, firstSeeds + 3 * wasmLanes);
@@ -397,12 +406,8 @@ HWY_NOINLINE void CountBlocks(const BinTables* tables, std::uint32_t setSize, co
         left -= rounds;
         V32 sum0 = hn::Zero(d), sum1 = sum0, sum2 = sum0, sum3 = sum0;
         for (std::uint32_t r = 0; r < rounds; ++r) {
-            const V32 pairs01 = hn::Add(hn::Or(hn::And(indexTimes256(s0, size), firstOfPair),
-                                               hn::ShiftRight<8>(indexTimes256(s1, size))),
-                                        table);
-            const V32 pairs23 = hn::Add(hn::Or(hn::And(indexTimes256(s2, size), firstOfPair),
-                                               hn::ShiftRight<8>(indexTimes256(s3, size))),
-                                        table);
+            const V32 pairs01 = pairsOf(s0, s1, size, table);
+            const V32 pairs23 = pairsOf(s2, s3, size, table);
             s0 = hn::Add(hn::Mul(s0, multiplier), increment);
             s1 = hn::Add(hn::Mul(s1, multiplier), increment);
             s2 = hn::Add(hn::Mul(s2, multiplier), increment);
@@ -546,13 +551,18 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
 #ifdef TARVOLO_DRAWCOUNT_STATIC
         // The browser first runs code compiled in haste and replaces it with
         // optimised code between calls, never within one: many calls of a
-        // few million draws each let the optimised kernel take over early.
+        // million draws each let the optimised kernel take over early.
         // Each call's lanes start where the previous call's lanes stopped.
+        // The call goes through a pointer that the linker's optimiser cannot
+        // see through, or it would inline the kernel here, into the one call
+        // that runs the whole batch.
+        using CountBlocksFunction = void (*)(const drawcount::BinTables*, std::uint32_t, const std::uint32_t*,
+                                             std::uint32_t, std::uint64_t*);
+        static CountBlocksFunction volatile countBlocks = &TARVOLO_DISPATCH(CountBlocks);
         constexpr std::uint32_t blocksPerCall = 1u << 16;
         const GeneratorStep jumpPerCall = step.times(std::uint64_t{blocksPerCall} * lanes);
         for (std::uint32_t done = 0; done < blocks; done += blocksPerCall) {
-            TARVOLO_DISPATCH(CountBlocks)(&tables, size, firstSeeds.data(), std::min(blocks - done, blocksPerCall),
-                                          counts.data());
+            countBlocks(&tables, size, firstSeeds.data(), std::min(blocks - done, blocksPerCall), counts.data());
             for (std::uint32_t& s : firstSeeds)
                 s = jumpPerCall(s);
         }
