@@ -179,13 +179,17 @@ var toolkitPage = {
         element.classList.toggle('tp-disabled', !on);
     },
     enabled(element) {
+        return !this.windowMarks(element, 'tp-disabled');
+    },
+    // Whether the element, or a panel around it inside the window, has this class.
+    windowMarks(element, name) {
         for (let e = element; e && e.classList; e = e.parentElement) {
-            if (e.classList.contains('tp-disabled'))
-                return false;
+            if (e.classList.contains(name))
+                return true;
             if (e.classList.contains('tp-client'))
                 break;
         }
-        return true;
+        return false;
     },
 
     setCaption(element, caption) {
@@ -226,15 +230,7 @@ var toolkitPage = {
             next.select();
     },
     canFocus(element) {
-        if (!this.enabled(element))
-            return false;
-        for (let e = element; e; e = e.parentElement) {
-            if (e.classList.contains('tp-hidden'))
-                return false;
-            if (e.classList.contains('tp-client'))
-                break;
-        }
-        return true;
+        return this.enabled(element) && !this.windowMarks(element, 'tp-hidden');
     },
 
     setTabSequence(client, handles) {
