@@ -102,6 +102,10 @@ mounted+=("$fresh/dev/shm")
 bind /tmp /tmp
 
 if [ -n "$user" ]; then
+    # A machine with a user account has Debian's user tools (passwd, of
+    # priority required); the minimal root has none.
+    chroot "$fresh" apt-get update -q >/dev/null
+    chroot "$fresh" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q passwd >/dev/null
     chroot "$fresh" useradd --create-home --shell /bin/bash "$user"
     echo "$user ALL=(ALL) NOPASSWD: ALL" >"$fresh/etc/sudoers.d/$user"
     home="/home/$user"
