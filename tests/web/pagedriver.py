@@ -33,8 +33,16 @@ FRAME_BORDER = 4
 TITLE_HEIGHT = 19
 
 
-def start_chromium(language="de-DE", scale=1, size=(900, 600)):
-    """A headless Chromium whose user speaks the language, with its network log kept."""
+# Touch screens for Chromium's mobile emulation: a phone held upright and
+# across, and a small tablet, in CSS pixels.
+PHONE = {"width": 390, "height": 844, "pixelRatio": 3.0, "touch": True, "mobile": True}
+PHONE_ACROSS = {"width": 844, "height": 390, "pixelRatio": 3.0, "touch": True, "mobile": True}
+TABLET = {"width": 768, "height": 1024, "pixelRatio": 2.0, "touch": True, "mobile": True}
+
+
+def start_chromium(language="de-DE", scale=1, size=(900, 600), device=None):
+    """A headless Chromium whose user speaks the language, with its network log kept; with
+    device, one of the touch screens above, as that screen in Chromium's mobile emulation."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
@@ -42,6 +50,8 @@ def start_chromium(language="de-DE", scale=1, size=(900, 600)):
                      f"--window-size={size[0]},{size[1]}", f"--force-device-scale-factor={scale}"]:
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    if device:
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": device})
     options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
 
@@ -82,10 +92,11 @@ class PageTest(unittest.TestCase):
 
     page = None          # "pemrick.html"
     language = "de-DE"
+    device = None        # a touch screen (PHONE...): the user taps where he would click
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = start_chromium(cls.language)
+        cls.driver = start_chromium(cls.language, device=cls.device)
 
     @classmethod
     def tearDownClass(cls):
@@ -118,9 +129,25 @@ class PageTest(unittest.TestCase):
             lambda d: d.execute_script("return !document.documentElement.hasAttribute('data-busy')"))
 
     def click(self, name, timeout=20):
-        ActionChains(self.driver).move_to_element(self.element(name)).click().perform()
-        time.sleep(0.05)
+        """Clicks the control with the mouse, or on a touch screen taps it."""
+        if self.device:
+            self.tap(self.element(name))
+        else:
+            ActionChains(self.driver).move_to_element(self.element(name)).click().perform()
+            time.sleep(0.05)
         self.idle(timeout)
+
+    def tap(self, element):
+        """A finger's tap on the middle of the element as the screen shows it, through
+        Chromium's touch input; returns once the tap has reached the page as a click."""
+        x, y = self.driver.execute_script("""
+            window.tpTapped = false;
+            window.addEventListener('click', () => { window.tpTapped = true; }, {capture: true, once: true});
+            const r = arguments[0].getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""", element)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        WebDriverWait(self.driver, 10, poll_frequency=0.02).until(lambda d: d.execute_script("return window.tpTapped"))
 
     def keys(self, *keys):
         """Presses the keys, one after the other, wherever the focus is; BACKTAB is Shift+Tab."""
@@ -133,9 +160,12 @@ class PageTest(unittest.TestCase):
             self.idle()
 
     def type_into(self, name, text):
-        """Clicks into the field, selects what it holds and types the text over it."""
+        """Clicks (or taps) into the field, selects what it holds and types the text over it."""
         field = self.element(name)
-        ActionChains(self.driver).move_to_element(field).click().perform()
+        if self.device:
+            self.tap(field)
+        else:
+            ActionChains(self.driver).move_to_element(field).click().perform()
         field.send_keys(Keys.CONTROL, "a")
         if text:
             field.send_keys(text)
@@ -162,14 +192,19 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(
             "return [...document.getElementById(arguments[0]).children].map(r => r.textContent);", name)
 
+    # The window's scale on the screen: its picture's width over its own.
+    SCALE_JS = ("const frame = document.querySelector('.tp-window');"
+                "const scale = frame.getBoundingClientRect().width / frame.offsetWidth;")
+
     def rect(self, name):
-        """The element's place relative to its parent's client area, and its size."""
-        return self.driver.execute_script("""
+        """The element's place relative to its parent's client area, and its size, in the
+        window's own pixels (a window fitted to a small screen is drawn scaled)."""
+        return self.driver.execute_script(self.SCALE_JS + """
             const e = document.getElementById(arguments[0]);
             const parent = e.parentElement.getBoundingClientRect();
             const r = e.getBoundingClientRect();
-            return [Math.round(r.left - parent.left), Math.round(r.top - parent.top),
-                    Math.round(r.width), Math.round(r.height)];""", name)
+            return [Math.round((r.left - parent.left) / scale), Math.round((r.top - parent.top) / scale),
+                    Math.round(r.width / scale), Math.round(r.height / scale)];""", name)
 
     def assert_layout(self, description, form_name, caption):
         """Every control at its described place and size on its parent; a label at least as wide
@@ -188,9 +223,9 @@ class PageTest(unittest.TestCase):
                 left, top, width, height = self.rect(name)
                 if kind == "TLabel":
                     needed = self.driver.execute_script(
-                        "const r = document.createRange();"
+                        self.SCALE_JS + "const r = document.createRange();"
                         "r.selectNodeContents(document.getElementById(arguments[0]));"
-                        "return Math.round(r.getBoundingClientRect().width);", name)
+                        "return Math.round(r.getBoundingClientRect().width / scale);", name)
                     self.assertEqual([left, top, height], [stated[0], stated[1], stated[3]])
                     self.assertEqual(width, max(stated[2], needed))
                 else:
@@ -203,12 +238,13 @@ class PageTest(unittest.TestCase):
                     self.assertFalse(clipped, f"the caption of {name} is cut off")
 
     def window_geometry(self):
-        """The outer frame's size, the client area's size and the caption in the title bar."""
-        return self.driver.execute_script("""
-            const frame = document.querySelector('.tp-window').getBoundingClientRect();
+        """The outer frame's size, the client area's size (in the window's own pixels) and the
+        caption in the title bar."""
+        return self.driver.execute_script(self.SCALE_JS + """
+            const outer = frame.getBoundingClientRect();
             const client = document.querySelector('.tp-client').getBoundingClientRect();
-            return [[Math.round(frame.width), Math.round(frame.height)],
-                    [Math.round(client.width), Math.round(client.height)],
+            return [[Math.round(outer.width / scale), Math.round(outer.height / scale)],
+                    [Math.round(client.width / scale), Math.round(client.height / scale)],
                     document.querySelector('.tp-window > .tp-titlebar').textContent];""")
 
     def error_box(self, timeout=10):
@@ -233,7 +269,10 @@ class PageTest(unittest.TestCase):
         """Confirms the error box with the mouse on OK, or with Enter or Space."""
         if how == "click":
             button = self.driver.find_element(By.CSS_SELECTOR, "dialog[open] button")
-            ActionChains(self.driver).move_to_element(button).click().perform()
+            if self.device:
+                self.tap(button)
+            else:
+                ActionChains(self.driver).move_to_element(button).click().perform()
         else:
             ActionChains(self.driver).send_keys(Keys.ENTER if how == "enter" else Keys.SPACE).perform()
         WebDriverWait(self.driver, 10).until(lambda d: not self.box_open())
@@ -295,5 +334,6 @@ def ms_since_midnight_utc(epoch_ms):
     return epoch_ms % 86_400_000
 
 
-__all__ = ["BACKTAB", "PageTest", "PAGES", "ROOT", "FRAME_BORDER", "TITLE_HEIGHT", "Keys", "copied_page", "dice_sums",
+__all__ = ["BACKTAB", "PageTest", "PAGES", "PHONE", "PHONE_ACROSS", "TABLET", "ROOT",
+           "FRAME_BORDER", "TITLE_HEIGHT", "Keys", "copied_page", "dice_sums",
            "draws", "read_description", "start_chromium", "ms_since_midnight_utc", "re", "WebDriverException"]

@@ -101,6 +101,7 @@ EM_JS(void, js_show_window, (int h), {
     if (!frame.isConnected)
         document.body.append(frame);
     frame.classList.remove('tp-hidden');
+    toolkitViewportFit.track(frame);
 });
 EM_JS(void, js_show_error_box, (const char* caption, const char* message), {
     toolkitPage.showErrorBox(UTF8ToString(caption), UTF8ToString(message));
