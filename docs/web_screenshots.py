@@ -2,12 +2,14 @@
 """Takes the pictures of both web pages that the README shows, at the device
 scale factors 1 and 2, with the page test's own driver (headless Chromium,
 German language): Pemrick as it starts, Tarvolo after one batch throw of 1000
-and one single throw.
+and one single throw; and Tarvolo's whole screen on a phone held upright
+(the page tests' phone in Chromium's mobile emulation, the throws by taps).
 
     /usr/bin/python3 docs/web_screenshots.py [PAGES]
 
 PAGES is the folder with tarvolo.html and pemrick.html (build-web/ by default,
-made by bash scripts/build-web.sh). Writes docs/web-<page>-1x.png and -2x.png.
+made by bash scripts/build-web.sh). Writes docs/web-<page>-1x.png and -2x.png,
+and docs/web-tarvolo-phone.png.
 """
 
 import sys
@@ -51,6 +53,27 @@ def throw_dice(driver):
     click("Button1")
 
 
+class Phone(pagedriver.PageTest):
+    """The page test's driver on the phone: taps where the mouse clicks."""
+    page = "tarvolo.html"
+    device = pagedriver.PHONE
+
+
+def shoot_phone(pages):
+    pagedriver.PAGES = pages
+    Phone.setUpClass()
+    phone = Phone()
+    try:
+        phone.open(clock_ms=CLOCK_MS)
+        phone.click("Button2")
+        phone.click("Button1")
+        target = DOCS / "web-tarvolo-phone.png"
+        target.write_bytes(phone.driver.get_screenshot_as_png())
+        print(target)
+    finally:
+        Phone.tearDownClass()
+
+
 def main():
     pages = Path(sys.argv[1]) if len(sys.argv) > 1 else pagedriver.PAGES
     driver = pagedriver.start_chromium("de-DE")
@@ -60,6 +83,7 @@ def main():
             shoot(driver, pages, "tarvolo.html", scale, throw_dice)
     finally:
         driver.quit()
+    shoot_phone(pages)
 
 
 if __name__ == "__main__":
