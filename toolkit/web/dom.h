@@ -44,7 +44,7 @@ void setRowHeight(int list, int height);
 
 void setScrollBars(int memo, bool horizontal, bool vertical);
 
-// The window's background: white (clWindow) or the buttons' grey.
+// The window's background: white (WindowColor::window) or the buttons' grey.
 void setWindowColor(int form, bool white);
 // The classic dialog font draws with the page's own stand-in; family is
 // then not used.
