@@ -1,12 +1,10 @@
 #include "tarvolo/wuerfel.h"
 #include "toolkit/qt/application.h"
-#include "toolkit/qt/decimalseparatorwatch.h"
 
 int main(int argc, char** argv)
 {
     QtApplication application(argc, argv);
     application.setDesktopEntry(TP_APPLICATION_ID);
-    watchDecimalSeparator();
     application.createForm<TForm2>();
     return application.run();
 }

@@ -21,9 +21,14 @@ struct WindowExtent {
     }
 };
 
-// The frame that the descriptions assume: 4 px sizing borders on each side
-// and a 19 px title bar.
-inline constexpr WindowExtent classicFrame{8, 27};
+// The frame that the descriptions assume: sizing borders on each side and a
+// title bar, in pixels. A backend that draws the frame itself (the browser's
+// page) draws these.
+inline constexpr int classicBorder = 4;
+inline constexpr int classicTitleBar = 19;
+// The whole classic frame: left and right borders together, top and bottom
+// borders and the title bar together.
+inline constexpr WindowExtent classicFrame{2 * classicBorder, 2 * classicBorder + classicTitleBar};
 
 // The client size for a window of the described outer size in a frame that
 // the desktop reports as reportedFrame (width: left and right together;

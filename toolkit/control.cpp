@@ -42,21 +42,17 @@ TControl& TControl::window()
     return *control;
 }
 
-int TControl::left() const { return peer_->bounds().left; }
-int TControl::top() const { return peer_->bounds().top; }
-int TControl::width() const { return peer_->bounds().width; }
-int TControl::height() const { return peer_->bounds().height; }
-void TControl::setLeft(int left) { setBounds(left, top(), width(), height()); }
-void TControl::setTop(int top) { setBounds(left(), top, width(), height()); }
-void TControl::setWidth(int width) { setBounds(left(), top(), width, height()); }
-void TControl::setHeight(int height) { setBounds(left(), top(), width(), height); }
+void TControl::setLeft(int left) { setBounds(left, bounds_.top, bounds_.width, bounds_.height); }
+void TControl::setTop(int top) { setBounds(bounds_.left, top, bounds_.width, bounds_.height); }
+void TControl::setWidth(int width) { setBounds(bounds_.left, bounds_.top, width, bounds_.height); }
+void TControl::setHeight(int height) { setBounds(bounds_.left, bounds_.top, bounds_.width, height); }
 
 void TControl::setBounds(int left, int top, int width, int height)
 {
-    peer_->setBounds({left, top, width, height});
+    bounds_ = {left, top, width, height};
+    peer_->setBounds(bounds_);
 }
 
-bool TControl::enabled() const { return peer_->enabled(); }
 void TControl::setEnabled(bool on)
 {
     // A control that is disabled while it has the keyboard focus hands the
@@ -64,15 +60,35 @@ void TControl::setEnabled(bool on)
     // not bring the focus back.
     if (!on && peer_->hasFocus())
         window().peer().focus();
+    enabled_ = on;
     peer_->setEnabled(on);
+    tabStopsChanged();
 }
 
-bool TControl::visible() const { return peer_->visible(); }
-void TControl::setVisible(bool on) { peer_->setVisible(on); }
+void TControl::setVisible(bool on)
+{
+    visible_ = on;
+    peer_->setVisible(on);
+    tabStopsChanged();
+}
+
+bool TControl::takesInput() const
+{
+    // A window's own flags do not count: it is shown when it is drawn.
+    for (const TControl* c = this; c->parent_; c = c->parent_)
+        if (!c->enabled_ || !c->visible_)
+            return false;
+    return true;
+}
 
 void TControl::setTabOrder(int order)
 {
     tabOrder_ = order;
+    tabStopsChanged();
+}
+
+void TControl::tabStopsChanged()
+{
     for (TComponent* c = owner(); c; c = c->owner())
         if (auto* control = dynamic_cast<TControl*>(c)) {
             control->tabOrderChanged();
@@ -80,11 +96,15 @@ void TControl::setTabOrder(int order)
         }
 }
 
-std::string TControl::accessibleName() const { return peer_->accessibleName(); }
-void TControl::setAccessibleName(const std::string& name) { peer_->setAccessibleName(name); }
-std::string TControl::accessibleDescription() const { return peer_->accessibleDescription(); }
+void TControl::setAccessibleName(const std::string& name)
+{
+    accessibleName_ = name;
+    peer_->setAccessibleName(name);
+}
+
 void TControl::setAccessibleDescription(const std::string& description)
 {
+    accessibleDescription_ = description;
     peer_->setAccessibleDescription(description);
 }
 
@@ -120,12 +140,8 @@ TCaptionedControl::TCaptionedControl(TComponent* owner, std::unique_ptr<CaptionP
     publish("caption", &TCaptionedControl::caption, &TCaptionedControl::setCaption);
 }
 
-std::string TCaptionedControl::caption() const
-{
-    return peerAs<CaptionPeer>().caption();
-}
-
 void TCaptionedControl::setCaption(const std::string& caption)
 {
+    caption_ = caption;
     peerAs<CaptionPeer>().setCaption(caption);
 }

@@ -10,7 +10,8 @@
 #include "toolkit/peers.h"
 
 // A visible component, drawn by its peer (see peers.h), placed on a parent
-// control (a window or a panel). Published properties: left, top, width,
+// control (a window or a panel). The control keeps its state itself; the
+// peer only draws it. Published properties: left, top, width,
 // height (pixels, relative to the parent's client area), enabled (a control
 // disabled while it has the focus hands the focus to its window), visible and
 // tabOrder (its place in the keyboard order among the controls of the same
@@ -38,26 +39,33 @@ public:
     // The window the control sits on, itself for a window.
     TControl& window();
 
-    int left() const;
-    int top() const;
-    int width() const;
-    int height() const;
+    // The place and size as set; a kind that the platform may grow (a label)
+    // answers with the size it is drawn in.
+    virtual Bounds bounds() const { return bounds_; }
+    int left() const { return bounds().left; }
+    int top() const { return bounds().top; }
+    int width() const { return bounds().width; }
+    int height() const { return bounds().height; }
     void setLeft(int left);
     void setTop(int top);
     void setWidth(int width);
     void setHeight(int height);
     void setBounds(int left, int top, int width, int height);
 
-    bool enabled() const;
+    // The control's own flags, as set.
+    bool enabled() const noexcept { return enabled_; }
     void setEnabled(bool on);
-    bool visible() const;
+    bool visible() const noexcept { return visible_; }
     void setVisible(bool on);
+    // Whether the control takes input now: enabled and visible, and so are
+    // the parents it sits on.
+    bool takesInput() const;
     int tabOrder() const noexcept { return tabOrder_; }
     void setTabOrder(int order);
 
-    std::string accessibleName() const;
+    std::string accessibleName() const { return accessibleName_; }
     void setAccessibleName(const std::string& name);
-    std::string accessibleDescription() const;
+    std::string accessibleDescription() const { return accessibleDescription_; }
     void setAccessibleDescription(const std::string& description);
 
     // Binds an event to a handler. An event this control does not have fails
@@ -77,7 +85,8 @@ protected:
         return static_cast<Peer&>(*peer_);
     }
     void nameChanged() override;
-    // Runs when the tab order of one of the controls this one owns changed.
+    // Runs when the tab order, or whether it takes input, of one of the
+    // controls this one owns changed.
     virtual void tabOrderChanged() {}
     // Declares an event that descriptions may bind.
     void publishEvent(std::string name);
@@ -85,9 +94,17 @@ protected:
     void fire(std::string_view event) const;
 
 private:
+    // Tells the window that the Tab key's walk may have changed.
+    void tabStopsChanged();
+
     std::unique_ptr<ControlPeer> peer_;
     TControl* parent_ = nullptr;
+    Bounds bounds_;
+    bool enabled_ = true;
+    bool visible_ = true;
     int tabOrder_ = -1;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
     std::map<std::string, std::function<void()>, std::less<>> events_;
 };
 
@@ -97,6 +114,9 @@ class TCaptionedControl : public TControl {
 public:
     TCaptionedControl(TComponent* owner, std::unique_ptr<CaptionPeer> peer);
 
-    std::string caption() const;
+    std::string caption() const { return caption_; }
     void setCaption(const std::string& caption);
+
+private:
+    std::string caption_;
 };

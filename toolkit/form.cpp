@@ -13,33 +13,56 @@ TForm::TForm(TComponent* owner)
     publishWord("color", &TForm::color, &TForm::setColor);
     publish("fontName", &TForm::fontName, &TForm::setFontName);
     publish("fontHeight", &TForm::fontHeight, &TForm::setFontHeight);
-    peerAs<FormPeer>().setFont(fontName_, fontHeight_);
+    applyFont();
     peerAs<FormPeer>().shown = [this] { firstShow(); };
+}
+
+namespace {
+
+// The colours a description may name.
+struct NamedColor {
+    const char* name;
+    WindowColor color;
+};
+constexpr NamedColor namedColors[] = {{"clBtnFace", WindowColor::buttonFace},
+                                      {"clWindow", WindowColor::window}};
+
+} // namespace
+
+std::string TForm::color() const
+{
+    for (const NamedColor& c : namedColors)
+        if (c.color == color_)
+            return c.name;
+    return {};
 }
 
 void TForm::setColor(const std::string& color)
 {
-    if (color != "clBtnFace" && color != "clWindow")
-        throw DescriptionError("Unbekannte Farbe " + color);
-    peerAs<FormPeer>().setColor(color);
-    color_ = color;
+    for (const NamedColor& c : namedColors)
+        if (color == c.name) {
+            color_ = c.color;
+            peerAs<FormPeer>().setColor(color_);
+            return;
+        }
+    throw DescriptionError("Unbekannte Farbe " + color);
 }
 
 void TForm::setFontName(const std::string& name)
 {
     fontName_ = name;
-    peerAs<FormPeer>().setFont(fontName_, fontHeight_);
+    applyFont();
 }
 
 void TForm::setFontHeight(int height)
 {
     fontHeight_ = height;
-    peerAs<FormPeer>().setFont(fontName_, fontHeight_);
+    applyFont();
 }
 
-void TForm::loaded()
+void TForm::applyFont()
 {
-    peerAs<FormPeer>().descriptionApplied();
+    peerAs<FormPeer>().setFont({fontName_, fontHeight_, fontName_ == classicDialogFont});
 }
 
 void TForm::show()
@@ -55,7 +78,7 @@ void TForm::firstShow()
     fire("OnShow");
     if (!peerAs<FormPeer>().hasFocusedControl())
         for (TControl* c : tabSequence())
-            if (c->enabled() && c->visible()) {
+            if (c->takesInput()) {
                 c->peer().focus();
                 break;
             }
@@ -90,8 +113,8 @@ std::vector<TControl*> TForm::tabSequence() const
 
 void TForm::updateTabOrder()
 {
-    std::vector<ControlPeer*> peers;
+    std::vector<FormPeer::TabStop> peers;
     for (TControl* c : tabSequence())
-        peers.push_back(&c->peer());
+        peers.push_back({&c->peer(), c->takesInput()});
     peerAs<FormPeer>().setTabSequence(peers);
 }

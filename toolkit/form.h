@@ -25,7 +25,8 @@ public:
 
     bool holdsControls() const override { return true; }
 
-    std::string color() const { return color_; }
+    // The colour by its name in a description: clBtnFace or clWindow.
+    std::string color() const;
     void setColor(const std::string& color);
     std::string fontName() const { return fontName_; }
     void setFontName(const std::string& name);
@@ -50,17 +51,15 @@ public:
                                " fehlt in der Fensterbeschreibung oder hat die falsche Art");
     }
 
-    // Tells the backend that the description is applied: the window's
-    // bounds are final.
-    void loaded() override;
-
 protected:
     void tabOrderChanged() override { updateTabOrder(); }
 
 private:
     void firstShow();
 
-    std::string color_ = "clBtnFace";
+    void applyFont();
+
+    WindowColor color_ = WindowColor::buttonFace;
     std::string fontName_;
     int fontHeight_ = -11;
     bool shown_ = false;

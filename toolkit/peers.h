@@ -5,8 +5,10 @@
 #include <vector>
 
 // What a backend draws for a control: its peer. The model (TControl and the
-// control kinds) keeps the rules and talks to its peer in plain values only:
-// UTF-8 texts, pixels, flags. A peer reports what the user did through the
+// control kinds) keeps every control's state and its rules; it tells the
+// peer what to draw, in plain values only: UTF-8 texts, pixels, flags. A peer
+// answers only what the platform alone knows (where the keyboard focus is, a
+// label's size in the font in use) and reports what the user did through the
 // callbacks the model gives it; it never calls a handler itself.
 //
 // A backend implements one peer class per control kind (see backend.h).
@@ -29,29 +31,22 @@ public:
     // Places the control on its parent's client area and shows it.
     virtual void setParent(ControlPeer& parent) = 0;
 
-    virtual Bounds bounds() const = 0;
     virtual void setBounds(const Bounds& bounds) = 0;
-    // Whether the control takes input; false also while its parent takes none.
-    virtual bool enabled() const = 0;
+    // The control's own flags; the model decides what its parents make of them.
     virtual void setEnabled(bool on) = 0;
-    // The control's own visibility: a hidden parent does not count.
-    virtual bool visible() const = 0;
     virtual void setVisible(bool on) = 0;
 
     virtual bool hasFocus() const = 0;
     // Gives the control the keyboard focus.
     virtual void focus() = 0;
 
-    virtual std::string accessibleName() const = 0;
     virtual void setAccessibleName(const std::string& name) = 0;
-    virtual std::string accessibleDescription() const = 0;
     virtual void setAccessibleDescription(const std::string& description) = 0;
 };
 
 // A control that shows a caption: a window's title, a button's text.
 class CaptionPeer : public ControlPeer {
 public:
-    virtual std::string caption() const = 0;
     virtual void setCaption(const std::string& caption) = 0;
 };
 
@@ -63,17 +58,27 @@ public:
 
 class CheckBoxPeer : public CaptionPeer {
 public:
-    virtual bool checked() const = 0;
     // Sets the state without calling toggled.
     virtual void setChecked(bool on) = 0;
-    // Called after the user changed the state.
-    std::function<void()> toggled;
+    // Called after the user changed the state, with the new one.
+    std::function<void(bool on)> toggled;
 };
 
-class EditPeer : public ControlPeer {
+// A field the user types into: it reports every change the user makes.
+class TextPeer : public ControlPeer {
 public:
-    virtual std::string text() const = 0;
-    virtual void setText(std::string text) = 0;
+    // Sets the text without calling edited.
+    virtual void setText(const std::string& text) = 0;
+    // Called after the user changed the text, with the whole new one.
+    std::function<void(const std::string& text)> edited;
+};
+
+class EditPeer : public TextPeer {};
+
+// A width and a height in pixels.
+struct Extent {
+    int width = 0;
+    int height = 0;
 };
 
 class LabelPeer : public CaptionPeer {
@@ -81,45 +86,56 @@ public:
     // The control the label names: assistive technology then names that
     // control by the label's caption, now and whenever the caption changes.
     virtual void setFocusControl(ControlPeer& control) = 0;
+    // The room its caption takes in the font the window really uses.
+    virtual Extent fittedSize() const = 0;
 };
 
 class ListBoxPeer : public ControlPeer {
 public:
     virtual void clear() = 0;
     virtual void addItem(const std::string& text) = 0;
-    virtual int count() const = 0;
-    virtual std::string item(int index) const = 0;
     // Pixels per row, for the rows there are and those still to come.
     virtual void setItemHeight(int height) = 0;
 };
 
-class MemoPeer : public ControlPeer {
+class MemoPeer : public TextPeer {
 public:
-    virtual std::string text() const = 0;
-    virtual void setText(const std::string& text) = 0;
     // With a horizontal bar, lines are not wrapped.
     virtual void setScrollBars(bool horizontal, bool vertical) = 0;
 };
 
 class PanelPeer : public CaptionPeer {};
 
+// The background colours a window may have.
+enum class WindowColor { buttonFace, window };
+
+// A window's font as the model has resolved it: a family, the pixel height
+// of its characters (negative as the platform writes it), and whether it is
+// the classic dialog font, which a backend draws by its own stand-in where
+// the platform lacks it.
+struct WindowFont {
+    std::string family;
+    int height = 0;
+    bool classic = false;
+};
+
 class FormPeer : public CaptionPeer {
 public:
     // A window's bounds are its outer frame's place on the screen and size;
-    // its width and height as read are those of its client area.
-    //
-    // The colours a description may name: "clBtnFace", "clWindow".
-    virtual void setColor(const std::string& color) = 0;
-    // The font of the window's controls: a family and the pixel height of its
-    // characters, negative as the platform writes it.
-    virtual void setFont(const std::string& family, int height) = 0;
+    // the backend fits its client area inside the desktop's frame.
+    virtual void setColor(WindowColor color) = 0;
+    virtual void setFont(const WindowFont& font) = 0;
     virtual void show() = 0;
     // True while one of the window's controls has the keyboard focus.
     virtual bool hasFocusedControl() const = 0;
-    // The order in which the Tab key walks the window's controls.
-    virtual void setTabSequence(const std::vector<ControlPeer*>& sequence) = 0;
-    // The whole description has been applied: the bounds set are final.
-    virtual void descriptionApplied() {}
+    // The order in which the Tab key walks the window's controls, each with
+    // whether it takes input now (enabled and shown, its parents as well).
+    // The model hands it again whenever one of these changes.
+    struct TabStop {
+        ControlPeer* peer = nullptr;
+        bool takesInput = true;
+    };
+    virtual void setTabSequence(const std::vector<TabStop>& sequence) = 0;
     // Called each time the window is shown, before it is drawn.
     std::function<void()> shown;
 };

@@ -11,6 +11,67 @@ namespace {
 
 const std::string_view delimiter = "description";
 
+// The generated files, their parts named @LIKE_THIS@.
+constexpr std::string_view headerTemplate = R"(// Generated from @DESCRIPTION_NAME@ by the toolkit's build: do not edit.
+#pragma once
+
+@INCLUDES@
+// The window as @DESCRIPTION_NAME@ declares it: its components as fields, and
+// the handlers it binds as methods that the window unit provides.
+class @WINDOW@Design : public TForm {
+public:
+@FIELDS@
+protected:
+    explicit @WINDOW@Design(TComponent* owner);
+
+@METHODS@};
+)";
+
+constexpr std::string_view sourceTemplate = R"(// Generated from @DESCRIPTION_NAME@ by the toolkit's build: do not edit.
+#include "@HEADER_PATH@"
+
+#include <string_view>
+
+namespace {
+
+const std::string_view description = R"@DELIMITER@(@DESCRIPTION@)@DELIMITER@";
+
+} // namespace
+
+@WINDOW@Design::@WINDOW@Design(TComponent* owner) : TForm(owner)
+{
+    loadForm(*this, description, "@WINDOW@",
+             {
+@HANDLER_TABLE@             },
+             {@OUTSIDE_KINDS@});
+@LOOKUPS@}
+)";
+
+// The template with each @NAME@ replaced by its part. A part is not searched
+// again: the description it embeds may hold anything.
+std::string filled(std::string_view text, const std::map<std::string_view, std::string_view>& parts)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t open = text.find('@', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('@', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        const auto part = parts.find(text.substr(open + 1, close - open - 1));
+        if (part == parts.end()) {
+            out += text.substr(at, close - at);
+            at = close;
+            continue;
+        }
+        out += text.substr(at, open - at);
+        out += part->second;
+        at = close + 1;
+    }
+    out += text.substr(at);
+    return out;
+}
+
 // The header that declares a kind: an outside kind's as given, a toolkit
 // kind's by its name (TListBox is declared in toolkit/controls/listbox.h).
 std::string headerOf(const std::string& kind, const std::map<std::string, std::string>& outsideKinds)
@@ -44,9 +105,9 @@ WindowClass makeWindowClass(std::string_view description, std::string_view descr
                             const std::map<std::string, std::string>& outsideKinds)
 {
     if (description.find(")" + std::string(delimiter) + "\"") != std::string_view::npos)
-        throw DescriptionError(std::string(descriptionName) + " must not contain )description\"");
+        throw DescriptionError(std::string(descriptionName) + " darf )" + std::string(delimiter) +
+                               "\" nicht enthalten");
     const std::vector<Declaration> declarations = parseDescription(description);
-    const std::string& windowKind = declarations.front().kind;
 
     std::set<std::string> includes = {"toolkit/formloader.h"};
     std::string fields, lookups, kinds, methods, table;
@@ -74,26 +135,22 @@ WindowClass makeWindowClass(std::string_view description, std::string_view descr
         methods += "    virtual void " + handler + "() = 0;\n";
         table += "                {\"" + handler + "\", [this] { " + handler + "(); }},\n";
     }
-
-    const std::string banner = "// Generated from " + std::string(descriptionName) +
-                               " by the toolkit's build: do not edit.\n";
-    WindowClass out;
-    out.header = banner + "#pragma once\n\n";
+    std::string includeLines;
     for (const std::string& header : includes)
-        out.header += "#include \"" + header + "\"\n";
-    out.header += "\n// The window as " + std::string(descriptionName) +
-                  " declares it: its components as fields, and\n"
-                  "// the handlers it binds as methods that the window unit provides.\n"
-                  "class " + windowKind + "Design : public TForm {\npublic:\n" + fields +
-                  "\nprotected:\n    explicit " + windowKind + "Design(TComponent* owner);\n\n" +
-                  methods + "};\n";
+        includeLines += "#include \"" + header + "\"\n";
 
-    out.source = banner + "#include \"" + std::string(headerPath) + "\"\n\n#include <string_view>\n\n"
-                 "namespace {\n\nconst std::string_view description = R\"" + std::string(delimiter) +
-                 "(" + std::string(description) + ")" + std::string(delimiter) + "\";\n\n"
-                 "} // namespace\n\n" +
-                 windowKind + "Design::" + windowKind + "Design(TComponent* owner) : TForm(owner)\n{\n"
-                 "    loadForm(*this, description, \"" + windowKind + "\",\n             {\n" + table +
-                 "             },\n             {" + kinds + "});\n" + lookups + "}\n";
-    return out;
+    const std::map<std::string_view, std::string_view> parts = {
+        {"DESCRIPTION_NAME", descriptionName},
+        {"WINDOW", declarations.front().kind},
+        {"INCLUDES", includeLines},
+        {"FIELDS", fields},
+        {"METHODS", methods},
+        {"HEADER_PATH", headerPath},
+        {"DELIMITER", delimiter},
+        {"DESCRIPTION", description},
+        {"HANDLER_TABLE", table},
+        {"OUTSIDE_KINDS", kinds},
+        {"LOOKUPS", lookups},
+    };
+    return {filled(headerTemplate, parts), filled(sourceTemplate, parts)};
 }

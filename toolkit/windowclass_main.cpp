@@ -31,7 +31,7 @@ bool writeFile(const std::string& path, const std::string& text)
 int main(int argc, char** argv)
 {
     if (argc < 5) {
-        std::cerr << "usage: windowclass DESCRIPTION HEADER SOURCE INCLUDE [KIND=HEADER]...\n";
+        std::cerr << "Aufruf: windowclass BESCHREIBUNG KOPFDATEI QUELLDATEI INCLUDE [ART=KOPFDATEI]...\n";
         return 2;
     }
     const std::string path = argv[1];
@@ -40,14 +40,14 @@ int main(int argc, char** argv)
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
         if (equals == std::string::npos) {
-            std::cerr << "windowclass: expected KIND=HEADER, got " << entry << "\n";
+            std::cerr << "windowclass: erwartet wird ART=KOPFDATEI, nicht " << entry << "\n";
             return 2;
         }
         outsideKinds[entry.substr(0, equals)] = entry.substr(equals + 1);
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << path << ": cannot be read\n";
+        std::cerr << path << ": kann nicht gelesen werden\n";
         return 1;
     }
     std::stringstream text;
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     try {
         const WindowClass made = makeWindowClass(text.str(), name, argv[4], outsideKinds);
         if (!writeFile(argv[2], made.header) || !writeFile(argv[3], made.source)) {
-            std::cerr << "windowclass: cannot write " << argv[2] << " or " << argv[3] << "\n";
+            std::cerr << "windowclass: " << argv[2] << " oder " << argv[3] << " kann nicht geschrieben werden\n";
             return 1;
         }
     } catch (const DescriptionLineError& e) {

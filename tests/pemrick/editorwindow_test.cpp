@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -10,7 +16,6 @@
 #include "tests/superposition/support.h"
 #include "tests/toolkit/support/captionfit.h"
 #include "tests/toolkit/support/windowtest.h"
-#include "toolkit/applicationtitle.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/widgetof.h"
 
@@ -40,47 +45,48 @@ TEST_F(EditorWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
     EXPECT_EQ(widgetOf(*form)->frameGeometry().size(), QSize(489, 226));
 }
 
-enum class Do { Add, Plus, Sort, Clear, Check, SpaceOnCheck };
-
+// The steps that the page's test takes as well (editor_steps.tsv).
 struct Step {
-    Do action;
-    std::string input; // typed first, for Add and Plus
+    std::string action; // a control's name, or "Space " and the control's
+    std::optional<std::string> input; // typed into Edit1 first
     std::string count;
     std::string contents;
-    bool unique;
+    bool unique = false;
 };
+
+std::vector<Step> editorSteps()
+{
+    std::ifstream in(TP_EDITOR_STEPS);
+    std::vector<Step> steps;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> fields;
+        std::istringstream row(line);
+        for (std::string field; std::getline(row, field, '\t');)
+            fields.push_back(field);
+        fields.resize(5);
+        steps.push_back({fields[0], fields[1] == "-" ? std::nullopt : std::optional(fields[1]), fields[2],
+                         fields[3], fields[4] == "true"});
+    }
+    return steps;
+}
 
 TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
 {
-    const std::vector<Step> steps = {
-        {Do::Add, "6 7", "8", "1 2 3 4 5 6 6 7", false},
-        {Do::Check, "", "7", "1 2 3 4 5 6 7", true},
-        {Do::Plus, "0 10", "14", "1 11 2 12 3 13 4 14 5 15 6 16 7 17", true},
-        {Do::Sort, "", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", true},
-        {Do::Add, "  ", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", true},
-        {Do::Check, "", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", false},
-        {Do::Clear, "", "0", "", false},
-        {Do::Plus, "1 2", "0", "", false},
-        {Do::Add, "5 5 $A", "3", "5 5 10", false},
-        {Do::SpaceOnCheck, "", "2", "5 10", true},
-        {Do::Add, "5 3", "3", "5 10 3", true},
-        {Do::Clear, "", "0", "", true},
-        {Do::Add, "4 4", "1", "4", true},
-        {Do::Plus, "", "1", "4", true},
-        {Do::SpaceOnCheck, "", "1", "4", false},
-        {Do::Plus, "1 1", "2", "5 5", false},
-    };
+    const std::vector<Step> steps = editorSteps();
+    ASSERT_FALSE(steps.empty()) << TP_EDITOR_STEPS;
     int row = 0;
     for (const Step& s : steps) {
-        SCOPED_TRACE("step " + std::to_string(row) + ", typed [" + s.input + "]");
-        switch (s.action) {
-        case Do::Add: type(s.input); click(form->Button1); break;
-        case Do::Plus: type(s.input); click(form->Button4); break;
-        case Do::Sort: click(form->Button3); break;
-        case Do::Clear: click(form->Button2); break;
-        case Do::Check: click(form->CheckBox1); break;
-        case Do::SpaceOnCheck: QTest::keyClick(widgetOf(*form->CheckBox1), Qt::Key_Space); break;
-        }
+        SCOPED_TRACE("step " + std::to_string(row) + ", " + s.action + ", typed [" + s.input.value_or("") + "]");
+        if (s.input)
+            type(*s.input);
+        const std::string space = "Space ";
+        if (s.action.rfind(space, 0) == 0)
+            QTest::keyClick(widgetOf(form->component<TControl>(s.action.substr(space.size()))), Qt::Key_Space);
+        else
+            click(&form->component<TControl>(s.action));
         EXPECT_EQ(count(), s.count);
         EXPECT_EQ(contents(), s.contents);
         EXPECT_EQ(checked(), s.unique);
@@ -110,7 +116,6 @@ TEST_P(EditorWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, c.message);
     EXPECT_EQ(box->textFormat, Qt::PlainText);
-    EXPECT_EQ(box->caption, applicationTitle());
     EXPECT_EQ(box->caption, "pemrick_tests");
     EXPECT_EQ(box->icon, QMessageBox::Critical);
     EXPECT_EQ(box->modality, Qt::ApplicationModal);

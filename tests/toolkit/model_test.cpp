@@ -1,208 +1,37 @@
-// The toolkit's model on a backend of the test's own, without Qt: what a
-// second backend can rely on. The peers only keep what the model sets and
-// report what the test does as the user.
+// The toolkit's model on the tests' own backend, without Qt
+// (support/fakebackend.h): what a second backend can rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/errors.h"
 #include "tests/toolkit/focuswindow.h"
+#include "tests/toolkit/support/fakebackend.h"
 #include "tests/toolkit/testform.h"
 #include "toolkit/backend.h"
 #include "toolkit/controls/button.h"
 #include "toolkit/controls/checkbox.h"
 #include "toolkit/controls/edit.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/memo.h"
 
 namespace {
-
-class FakeBackend;
-FakeBackend* fake = nullptr;
-
-// The control's name, as every peer keeps it.
-struct Named {
-    virtual ~Named() = default;
-    std::string name;
-};
-
-std::string nameOf(const ControlPeer* peer)
-{
-    const auto* named = dynamic_cast<const Named*>(peer);
-    return named ? named->name : "";
-}
-
-// The state every peer keeps.
-template <typename Interface>
-class FakePeer : public Interface, public Named {
-public:
-    void setName(const std::string& name) override { this->name = name; }
-    void setParent(ControlPeer&) override {}
-    Bounds bounds() const override { return bounds_; }
-    void setBounds(const Bounds& bounds) override { bounds_ = bounds; }
-    bool enabled() const override { return enabled_; }
-    void setEnabled(bool on) override { enabled_ = on; }
-    bool visible() const override { return visible_; }
-    void setVisible(bool on) override { visible_ = on; }
-    bool hasFocus() const override;
-    void focus() override;
-    std::string accessibleName() const override { return accessibleName_; }
-    void setAccessibleName(const std::string& name) override { accessibleName_ = name; }
-    std::string accessibleDescription() const override { return description_; }
-    void setAccessibleDescription(const std::string& text) override { description_ = text; }
-
-private:
-    Bounds bounds_;
-    bool enabled_ = true;
-    bool visible_ = true;
-    std::string accessibleName_;
-    std::string description_;
-};
-
-template <typename Interface>
-class FakeCaptionPeer : public FakePeer<Interface> {
-public:
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override { caption_ = caption; }
-
-private:
-    std::string caption_;
-};
-
-class FakeForm : public FakeCaptionPeer<FormPeer> {
-public:
-    void setColor(const std::string&) override {}
-    void setFont(const std::string&, int) override {}
-    void show() override { shown(); }
-    bool hasFocusedControl() const override;
-    void setTabSequence(const std::vector<ControlPeer*>& sequence) override
-    {
-        tabSequence.clear();
-        for (const ControlPeer* peer : sequence)
-            tabSequence.push_back(nameOf(peer));
-    }
-
-    std::vector<std::string> tabSequence;
-};
-
-class FakeCheckBox : public FakeCaptionPeer<CheckBoxPeer> {
-public:
-    bool checked() const override { return checked_; }
-    void setChecked(bool on) override { checked_ = on; }
-    // The user clicks the box.
-    void click()
-    {
-        checked_ = !checked_;
-        toggled();
-    }
-
-private:
-    bool checked_ = false;
-};
-
-class FakeEdit : public FakePeer<EditPeer> {
-public:
-    std::string text() const override { return text_; }
-    void setText(std::string text) override { text_ = std::move(text); }
-
-private:
-    std::string text_;
-};
-
-class FakeListBox : public FakePeer<ListBoxPeer> {
-public:
-    void clear() override { rows_.clear(); }
-    void addItem(const std::string& text) override { rows_.push_back(text); }
-    int count() const override { return int(rows_.size()); }
-    std::string item(int index) const override { return rows_.at(std::size_t(index)); }
-    void setItemHeight(int) override {}
-
-private:
-    std::vector<std::string> rows_;
-};
-
-class FakeMemo : public FakePeer<MemoPeer> {
-public:
-    std::string text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }
-    void setScrollBars(bool, bool) override {}
-
-private:
-    std::string text_;
-};
-
-class FakeLabel : public FakeCaptionPeer<LabelPeer> {
-public:
-    void setFocusControl(ControlPeer&) override {}
-};
-
-struct ShownBox {
-    std::string caption;
-    std::string message;
-};
-
-class FakeBackend : public Backend {
-public:
-    std::unique_ptr<FormPeer> createForm() override { return std::make_unique<FakeForm>(); }
-    std::unique_ptr<ButtonPeer> createButton() override
-    {
-        return std::make_unique<FakeCaptionPeer<ButtonPeer>>();
-    }
-    std::unique_ptr<CheckBoxPeer> createCheckBox() override { return std::make_unique<FakeCheckBox>(); }
-    std::unique_ptr<EditPeer> createEdit() override { return std::make_unique<FakeEdit>(); }
-    std::unique_ptr<LabelPeer> createLabel() override { return std::make_unique<FakeLabel>(); }
-    std::unique_ptr<ListBoxPeer> createListBox() override { return std::make_unique<FakeListBox>(); }
-    std::unique_ptr<MemoPeer> createMemo() override { return std::make_unique<FakeMemo>(); }
-    std::unique_ptr<PanelPeer> createPanel() override
-    {
-        return std::make_unique<FakeCaptionPeer<PanelPeer>>();
-    }
-
-    // As a browser shows it: the call returns while the box is still open.
-    void showErrorBox(const std::string& caption, const std::string& message) override
-    {
-        boxes.push_back({caption, message});
-    }
-    void run(FormPeer& mainWindow) override { mainWindow.show(); }
-    std::string executablePath() const override { return "/srv/www/PEMRICK.html"; }
-
-    ControlPeer* focused = nullptr;
-    std::vector<ShownBox> boxes;
-};
-
-template <typename Interface>
-bool FakePeer<Interface>::hasFocus() const
-{
-    return fake->focused == this;
-}
-
-template <typename Interface>
-void FakePeer<Interface>::focus()
-{
-    fake->focused = this;
-}
-
-bool FakeForm::hasFocusedControl() const
-{
-    return fake->focused && fake->focused != this;
-}
 
 class Model : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake = &backend_;
-        installBackend(&backend_);
-    }
-    void TearDown() override
-    {
-        installBackend(nullptr);
-        fake = nullptr;
+        fake = &fakeBackend();
+        fake->focused = nullptr;
+        fake->boxes.clear();
     }
 
-    static std::string focusedName() { return nameOf(fake->focused); }
+    std::string focusedName() const { return nameOf(fake->focused); }
 
-    FakeBackend backend_;
+    FakeBackend* fake = nullptr;
 };
 
 TEST_F(Model, TheBackendGetsTheTabOrderAndTheFocusGoesWhereTheRulesSay)
@@ -254,6 +83,79 @@ TEST_F(Model, UserEventsFromThePeersRunTheHandlersAndErrorsReachTheErrorBox)
     ASSERT_EQ(fake->boxes.size(), 2u) << "the program goes on after a box it did not wait for";
     EXPECT_EQ(fake->boxes[0].caption, "Pemrick");
     EXPECT_EQ(fake->boxes[0].message, "'x' ist kein gültiger Integerwert.");
+}
+
+} // namespace
+
+namespace {
+
+// A change to one control, and the controls that the Tab key then reaches.
+struct InputCase {
+    const char* name;
+    const char* control;
+    bool enable; // else: make visible
+    bool on;
+    std::vector<std::string> reached;
+};
+
+class TakesInput : public Model, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(TakesInput, ThroughItsParentsAndTheBackendHearsOfEachChange)
+{
+    const InputCase& c = GetParam();
+    TComponent owner(nullptr);
+    TTestForm form(&owner, focusWindow);
+    auto& control = form.component<TControl>(c.control);
+    if (c.enable)
+        control.setEnabled(c.on);
+    else
+        control.setVisible(c.on);
+    EXPECT_EQ(static_cast<FakeForm&>(form.peer()).takingInput, c.reached);
+    EXPECT_EQ(control.enabled(), c.enable ? c.on : true) << "the control's own flag reads as set";
+    for (const char* name : {"First", "Second"})
+        EXPECT_EQ(form.component<TControl>(name).takesInput(),
+                  std::find(c.reached.begin(), c.reached.end(), name) != c.reached.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, TakesInput,
+    ::testing::Values(InputCase{"AsDescribed", "Last", true, true, {"First", "Second", "Last"}},
+                      InputCase{"PanelDisabled", "Panel1", true, false, {"Last"}},
+                      InputCase{"PanelHidden", "Panel1", false, false, {"Last"}},
+                      InputCase{"ControlInPanelDisabled", "Second", true, false, {"First", "Last"}},
+                      InputCase{"DisabledOneEnabled", "Off", true, true, {"Off", "First", "Second", "Last"}},
+                      InputCase{"HiddenOneShown", "Hidden", false, true, {"First", "Second", "Last", "Hidden"}}),
+    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+const char* const textWindow = "TTestForm Form9\n"
+                               "TEdit Edit1\n"
+                               "    text = \"x\"\n"
+                               "TMemo Memo1\n"
+                               "TLabel Label1\n"
+                               "    width = 20\n"
+                               "    height = 13\n"
+                               "    caption = \"ab\"\n";
+
+TEST_F(Model, KeepsWhatItSetAndWhatTheUserTyped)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, textWindow);
+    auto& edit = form.component<TEdit>("Edit1");
+    auto& memo = form.component<TMemo>("Memo1");
+    static_cast<FakeTextPeer<EditPeer>&>(edit.peer()).type("x4 5");
+    static_cast<FakeMemo&>(memo.peer()).type("a\nb");
+    EXPECT_EQ(edit.text(), "x4 5");
+    EXPECT_EQ(memo.text(), "a\nb");
+    form.setWidth(300);
+    form.setHeight(200);
+    EXPECT_EQ(form.width(), 300) << "a window's size reads as it was set, width and height apart";
+    EXPECT_EQ(form.height(), 200);
+
+    auto& label = form.component<TLabel>("Label1");
+    EXPECT_EQ(label.width(), 20) << "a short caption keeps the described width";
+    label.setCaption("a longer caption");
+    EXPECT_EQ(label.width(), 16 * 6) << "a long one grows the label to the room it takes";
+    EXPECT_EQ(label.height(), 13);
 }
 
 } // namespace

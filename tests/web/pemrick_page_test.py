@@ -7,6 +7,18 @@ from pagedriver import (BACKTAB, ROOT, Keys, PageTest, copied_page, read_descrip
 DESCRIPTION = read_description(ROOT / "pemrick" / "superq.window")
 
 
+def editor_steps():
+    """The steps that the desktop's window test takes as well: (action, typed
+    first or None, count, contents, Eindeutig)."""
+    steps = []
+    for line in (ROOT / "tests" / "pemrick" / "editor_steps.tsv").read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        action, typed, count, contents, unique = line.split("\t")
+        steps.append((action, None if typed == "-" else typed, count, contents, unique == "true"))
+    return steps
+
+
 def not_an_integer(token):
     return f"'{token}' ist kein gültiger Integerwert."
 
@@ -31,29 +43,18 @@ class PemrickPage(PageTest):
         self.assertFalse(self.enabled("Edit3"))
 
     def test_every_button_and_the_check_box_show_the_set_afterwards(self):
-        steps = [
-            # (action, typed first, count, contents, Eindeutig)
-            ("Button1", "6 7", "8", "1 2 3 4 5 6 6 7", False),
-            ("CheckBox1", None, "7", "1 2 3 4 5 6 7", True),
-            ("Button4", "0 10", "14", "1 11 2 12 3 13 4 14 5 15 6 16 7 17", True),
-            ("Button3", None, "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", True),
-            ("Button1", "  ", "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", True),
-            ("CheckBox1", None, "14", "1 2 3 4 5 6 7 11 12 13 14 15 16 17", False),
-            ("Button2", None, "0", "", False),
-            ("Button4", "1 2", "0", "", False),
-            ("Button1", "5 5 $A", "3", "5 5 10", False),
-            ("CheckBox1", None, "2", "5 10", True),
-            ("Button1", "5 3", "3", "5 10 3", True),
-            ("Button2", None, "0", "", True),
-            ("Button1", "4 4", "1", "4", True),
-            ("CheckBox1", None, "1", "4", False),
-            ("Button4", "1 1", "2", "5 5", False),
-        ]
-        for i, (control, typed, count, contents, unique) in enumerate(steps):
-            with self.subTest(step=i, control=control, typed=typed):
+        steps = editor_steps()
+        self.assertTrue(steps)
+        for i, (action, typed, count, contents, unique) in enumerate(steps):
+            with self.subTest(step=i, action=action, typed=typed):
                 if typed is not None:
                     self.type_into("Edit1", typed)
-                self.click(control)
+                if action.startswith("Space "):
+                    self.driver.execute_script("document.getElementById(arguments[0]).focus()",
+                                               action[len("Space "):])
+                    self.keys(Keys.SPACE)
+                else:
+                    self.click(action)
                 self.assertEqual(self.shows(), (count, contents, unique))
                 self.assertEqual(self.value("Edit1"), "")
 

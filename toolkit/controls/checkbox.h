@@ -10,6 +10,9 @@ class TCheckBox : public TCaptionedControl {
 public:
     explicit TCheckBox(TComponent* owner);
 
-    bool checked() const;
+    bool checked() const noexcept { return checked_; }
     void setChecked(bool on);
+
+private:
+    bool checked_ = false;
 };

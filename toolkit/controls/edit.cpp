@@ -5,14 +5,11 @@
 TEdit::TEdit(TComponent* owner) : TControl(owner, backend().createEdit())
 {
     publish("text", &TEdit::text, &TEdit::setText);
-}
-
-std::string TEdit::text() const
-{
-    return peerAs<EditPeer>().text();
+    peerAs<EditPeer>().edited = [this](const std::string& text) { text_ = text; };
 }
 
 void TEdit::setText(std::string text)
 {
-    peerAs<EditPeer>().setText(std::move(text));
+    text_ = std::move(text);
+    peerAs<EditPeer>().setText(text_);
 }

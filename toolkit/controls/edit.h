@@ -12,6 +12,9 @@ class TEdit : public TControl {
 public:
     explicit TEdit(TComponent* owner);
 
-    std::string text() const;
+    std::string text() const { return text_; }
     void setText(std::string text);
+
+private:
+    std::string text_;
 };

@@ -1,11 +1,22 @@
 #include "toolkit/controls/label.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "toolkit/backend.h"
 
 TLabel::TLabel(TComponent* owner) : TCaptionedControl(owner, backend().createLabel())
 {
     publishWord("focusControl", &TLabel::focusControlName, &TLabel::setFocusControlName);
+}
+
+Bounds TLabel::bounds() const
+{
+    Bounds b = TControl::bounds();
+    const Extent fitted = peerAs<LabelPeer>().fittedSize();
+    b.width = std::max(b.width, fitted.width);
+    b.height = std::max(b.height, fitted.height);
+    return b;
 }
 
 void TLabel::loaded()

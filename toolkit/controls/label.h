@@ -15,6 +15,9 @@ public:
     explicit TLabel(TComponent* owner);
 
     bool takesFocus() const override { return false; }
+    // The place as set, grown to the room the caption takes in the font the
+    // window really uses.
+    Bounds bounds() const override;
 
     // The control this label names, or null.
     TControl* focusControl() const noexcept { return focusControl_; }

@@ -10,22 +10,14 @@ TListBox::TListBox(TComponent* owner) : TControl(owner, backend().createListBox(
 
 void TListBox::clear()
 {
+    items_.clear();
     peerAs<ListBoxPeer>().clear();
 }
 
 void TListBox::addItem(const std::string& text)
 {
+    items_.push_back(text);
     peerAs<ListBoxPeer>().addItem(text);
-}
-
-int TListBox::count() const
-{
-    return peerAs<ListBoxPeer>().count();
-}
-
-std::string TListBox::item(int index) const
-{
-    return peerAs<ListBoxPeer>().item(index);
 }
 
 void TListBox::setItemHeight(int height)

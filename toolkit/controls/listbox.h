@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toolkit/control.h"
 
@@ -12,12 +13,13 @@ public:
 
     void clear();
     void addItem(const std::string& text);
-    int count() const;
-    std::string item(int index) const;
+    int count() const noexcept { return static_cast<int>(items_.size()); }
+    std::string item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
     int itemHeight() const noexcept { return itemHeight_; }
     void setItemHeight(int height);
 
 private:
+    std::vector<std::string> items_;
     int itemHeight_ = 13;
 };

@@ -8,15 +8,12 @@ TMemo::TMemo(TComponent* owner) : TControl(owner, backend().createMemo())
     setScrollBars("none");
     publish("text", &TMemo::text, &TMemo::setText);
     publishWord("scrollBars", &TMemo::scrollBars, &TMemo::setScrollBars);
-}
-
-std::string TMemo::text() const
-{
-    return peerAs<MemoPeer>().text();
+    peerAs<MemoPeer>().edited = [this](const std::string& text) { text_ = text; };
 }
 
 void TMemo::setText(const std::string& text)
 {
+    text_ = text;
     peerAs<MemoPeer>().setText(text);
 }
 

@@ -11,11 +11,12 @@ class TMemo : public TControl {
 public:
     explicit TMemo(TComponent* owner);
 
-    std::string text() const;
+    std::string text() const { return text_; }
     void setText(const std::string& text);
     std::string scrollBars() const { return scrollBars_; }
     void setScrollBars(const std::string& which);
 
 private:
+    std::string text_;
     std::string scrollBars_ = "none";
 };

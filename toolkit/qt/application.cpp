@@ -1,11 +1,9 @@
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QStyleFactory>
 
 #include "toolkit/applicationtitle.h"
-#include "toolkit/decimalseparator.h"
 #include "toolkit/qt/backend.h"
 #include "toolkit/qt/decimalseparatorwatch.h"
 #include "toolkit/qt/longtextaccessible.h"
@@ -22,7 +20,7 @@ void setUpToolkit()
     // The name appears nowhere in window captions (only a display name
     // would), but it names the program to the window manager and taskbar.
     QApplication::setApplicationName(QString::fromStdString(applicationTitle()));
-    setDecimalSeparator(decimalSeparatorOf(QLocale::system()));
+    watchDecimalSeparator();
 }
 
 QtApplication::QtApplication(int& argc, char** argv)

@@ -5,17 +5,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "toolkit/qt/peerfactories.h"
 #include "toolkit/qt/widgetpeer.h"
 
-std::unique_ptr<FormPeer> QtBackend::createForm() { return createQtFormPeer(); }
-std::unique_ptr<ButtonPeer> QtBackend::createButton() { return createQtButtonPeer(); }
-std::unique_ptr<CheckBoxPeer> QtBackend::createCheckBox() { return createQtCheckBoxPeer(); }
-std::unique_ptr<EditPeer> QtBackend::createEdit() { return createQtEditPeer(); }
-std::unique_ptr<LabelPeer> QtBackend::createLabel() { return createQtLabelPeer(); }
-std::unique_ptr<ListBoxPeer> QtBackend::createListBox() { return createQtListBoxPeer(); }
-std::unique_ptr<MemoPeer> QtBackend::createMemo() { return createQtMemoPeer(); }
-std::unique_ptr<PanelPeer> QtBackend::createPanel() { return createQtPanelPeer(); }
+// Each kind's create method stands in its peer's file (buttonpeer.cpp...).
 
 void QtBackend::showErrorBox(const std::string& caption, const std::string& message)
 {

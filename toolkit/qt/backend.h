@@ -6,6 +6,7 @@
 // a QMessageBox. setUpToolkit (application.h) installs it.
 class QtBackend : public Backend {
 public:
+    // Each in the kind's own peer file (buttonpeer.cpp...).
     std::unique_ptr<FormPeer> createForm() override;
     std::unique_ptr<ButtonPeer> createButton() override;
     std::unique_ptr<CheckBoxPeer> createCheckBox() override;

@@ -1,13 +1,13 @@
 #include <QPushButton>
 
-#include "toolkit/qt/peerfactories.h"
+#include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 
 namespace {
 
-class QtButtonPeer : public WidgetPeer<ButtonPeer, QPushButton> {
+class QtButtonPeer : public CaptionWidgetPeer<ButtonPeer, QPushButton> {
 public:
-    QtButtonPeer() : WidgetPeer(new QPushButton)
+    QtButtonPeer() : CaptionWidgetPeer(new QPushButton)
     {
         // Enter presses a focused button too, as Space does.
         view()->setAutoDefault(true);
@@ -16,13 +16,11 @@ public:
                 clicked();
         });
     }
-    std::string caption() const override { return view()->text().toStdString(); }
-    void setCaption(const std::string& caption) override { view()->setText(QString::fromStdString(caption)); }
 };
 
 } // namespace
 
-std::unique_ptr<ButtonPeer> createQtButtonPeer()
+std::unique_ptr<ButtonPeer> QtBackend::createButton()
 {
     return std::make_unique<QtButtonPeer>();
 }

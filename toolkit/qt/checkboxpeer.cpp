@@ -1,24 +1,21 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
-#include "toolkit/qt/peerfactories.h"
+#include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 
 namespace {
 
-class QtCheckBoxPeer : public WidgetPeer<CheckBoxPeer, QCheckBox> {
+class QtCheckBoxPeer : public CaptionWidgetPeer<CheckBoxPeer, QCheckBox> {
 public:
-    QtCheckBoxPeer() : WidgetPeer(new QCheckBox)
+    QtCheckBoxPeer() : CaptionWidgetPeer(new QCheckBox)
     {
         // Qt reports every real change of state here, after it happened.
-        QObject::connect(view(), &QCheckBox::toggled, [this] {
+        QObject::connect(view(), &QCheckBox::toggled, [this](bool on) {
             if (toggled)
-                toggled();
+                toggled(on);
         });
     }
-    std::string caption() const override { return view()->text().toStdString(); }
-    void setCaption(const std::string& caption) override { view()->setText(QString::fromStdString(caption)); }
-    bool checked() const override { return view()->isChecked(); }
     void setChecked(bool on) override
     {
         QSignalBlocker quiet(view());
@@ -28,7 +25,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CheckBoxPeer> createQtCheckBoxPeer()
+std::unique_ptr<CheckBoxPeer> QtBackend::createCheckBox()
 {
     return std::make_unique<QtCheckBoxPeer>();
 }

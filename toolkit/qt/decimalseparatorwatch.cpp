@@ -49,5 +49,9 @@ void watchDecimalSeparator()
 {
     QCoreApplication* application = QCoreApplication::instance();
     setDecimalSeparator(decimalSeparatorOf(QLocale::system()));
-    application->installEventFilter(new LocaleChangeWatch(application));
+    static QCoreApplication* watched = nullptr;
+    if (watched != application) {
+        watched = application;
+        application->installEventFilter(new LocaleChangeWatch(application));
+    }
 }

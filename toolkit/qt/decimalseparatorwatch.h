@@ -12,10 +12,11 @@ class QLocale;
 // none or a longer one.
 //
 // Qt's QLocale::system() reads the locale from LC_ALL, then LC_NUMERIC, then
-// LANG, once, when the application starts; setUpToolkit takes the separator
-// from it then. watchDecimalSeparator() reads it again each time Qt announces
-// a changed locale (QEvent::LocaleChange), from the same variables: Qt itself
-// does not read them a second time.
+// LANG, once, when the application starts. watchDecimalSeparator(), which
+// setUpToolkit calls, takes the separator from it then and reads it again
+// each time Qt announces a changed locale (QEvent::LocaleChange), from the
+// same variables: Qt itself does not read them a second time. Called again,
+// it takes the system's separator anew and keeps the one watch.
 void watchDecimalSeparator();
 
 // The separator rule applied to a locale.

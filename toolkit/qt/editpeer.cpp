@@ -1,5 +1,5 @@
+#include "toolkit/qt/backend.h"
 #include "toolkit/qt/longtextedit.h"
-#include "toolkit/qt/peerfactories.h"
 #include "toolkit/qt/widgetpeer.h"
 
 namespace {
@@ -8,14 +8,19 @@ namespace {
 // (see longtextedit.h).
 class QtEditPeer : public WidgetPeer<EditPeer, LongTextEdit> {
 public:
-    QtEditPeer() : WidgetPeer(new LongTextEdit) {}
-    std::string text() const override { return view()->fullText(); }
-    void setText(std::string text) override { view()->setFullText(std::move(text)); }
+    QtEditPeer() : WidgetPeer(new LongTextEdit)
+    {
+        view()->edited = [this] {
+            if (edited)
+                edited(view()->fullText());
+        };
+    }
+    void setText(const std::string& text) override { view()->setFullText(text); }
 };
 
 } // namespace
 
-std::unique_ptr<EditPeer> createQtEditPeer()
+std::unique_ptr<EditPeer> QtBackend::createEdit()
 {
     return std::make_unique<QtEditPeer>();
 }

@@ -5,14 +5,13 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include "toolkit/fonts.h"
 
-QFont displayFont(const std::string& family, int height)
+QFont displayFont(const WindowFont& wanted)
 {
     QFont font;
-    font.setPixelSize(std::abs(height));
-    const QString name = QString::fromStdString(family);
-    if (family == classicDialogFont && !QFontDatabase::families().contains(name, Qt::CaseInsensitive)) {
+    font.setPixelSize(std::abs(wanted.height));
+    const QString name = QString::fromStdString(wanted.family);
+    if (wanted.classic && !QFontDatabase::families().contains(name, Qt::CaseInsensitive)) {
         font.setFamily(classicDialogFontStandIn);
         font.setStretch(classicDialogFontStretch);
     } else {

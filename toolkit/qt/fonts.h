@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <QFont>
+
+#include "toolkit/peers.h"
 
 // The font a window's description asks for, as it is shown here: family,
 // and the pixel height of its characters (-11 for 8 points at 96 pixels per
@@ -14,7 +14,7 @@
 // letters take the widths of the original (measured on the labels, which
 // size themselves to their text: "Anzahl" 32 px, "Eingabefeld" 56 px,
 // "Alle möglichen Kombinationen" 141 px; the stand-in comes within a pixel).
-QFont displayFont(const std::string& family, int height);
+QFont displayFont(const WindowFont& font);
 
 // The family that replaces the classic dialog font, and its horizontal
 // stretch in percent.

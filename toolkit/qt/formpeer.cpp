@@ -3,8 +3,8 @@
 #include <QShowEvent>
 
 #include "toolkit/qt/accessiblerole.h"
+#include "toolkit/qt/backend.h"
 #include "toolkit/qt/fonts.h"
-#include "toolkit/qt/peerfactories.h"
 #include "toolkit/qt/widgetpeer.h"
 #include "toolkit/qt/windowframe.h"
 
@@ -46,7 +46,6 @@ public:
         };
     }
 
-    std::string caption() const override { return view()->windowTitle().toStdString(); }
     void setCaption(const std::string& caption) override
     {
         view()->setWindowTitle(QString::fromStdString(caption));
@@ -56,32 +55,29 @@ public:
     // particular reason, as Qt's own windows do.
     void focus() override { view()->setFocus(Qt::OtherFocusReason); }
 
-    void setColor(const std::string& color) override
+    void setColor(WindowColor color) override
     {
         const QPalette colors = QApplication::palette();
         QPalette palette = view()->palette();
-        palette.setColor(QPalette::Window, color == "clWindow" ? colors.color(QPalette::Base)
-                                                               : colors.color(QPalette::Button));
+        palette.setColor(QPalette::Window, color == WindowColor::window ? colors.color(QPalette::Base)
+                                                                        : colors.color(QPalette::Button));
         view()->setPalette(palette);
     }
-    void setFont(const std::string& family, int height) override
-    {
-        view()->setFont(displayFont(family, height));
-    }
-    void descriptionApplied() override { view()->frame.fitOuterSize(); }
+    void setFont(const WindowFont& font) override { view()->setFont(displayFont(font)); }
     void show() override { view()->show(); }
     bool hasFocusedControl() const override { return view()->focusWidget() != nullptr; }
-    void setTabSequence(const std::vector<ControlPeer*>& sequence) override
+    // Qt itself skips what takes no input.
+    void setTabSequence(const std::vector<TabStop>& sequence) override
     {
         for (std::size_t i = 1; i < sequence.size(); ++i)
-            QWidget::setTabOrder(dynamic_cast<WidgetHolder*>(sequence[i - 1])->widget(),
-                                 dynamic_cast<WidgetHolder*>(sequence[i])->widget());
+            QWidget::setTabOrder(dynamic_cast<WidgetHolder*>(sequence[i - 1].peer)->widget(),
+                                 dynamic_cast<WidgetHolder*>(sequence[i].peer)->widget());
     }
 };
 
 } // namespace
 
-std::unique_ptr<FormPeer> createQtFormPeer()
+std::unique_ptr<FormPeer> QtBackend::createForm()
 {
     return std::make_unique<QtFormPeer>();
 }

@@ -1,9 +1,7 @@
-#include <algorithm>
-
 #include <QEvent>
 #include <QLabel>
 
-#include "toolkit/qt/peerfactories.h"
+#include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 
 namespace {
@@ -12,11 +10,8 @@ namespace {
 // the text or the font changes.
 class AutoSizeLabel : public QLabel {
 public:
-    void fit()
-    {
-        resize(std::max(described.width(), fontMetrics().horizontalAdvance(text())),
-               std::max(described.height(), fontMetrics().height()));
-    }
+    QSize fitted() const { return {fontMetrics().horizontalAdvance(text()), fontMetrics().height()}; }
+    void fit() { resize(described.expandedTo(fitted())); }
     QSize described{0, 0};
 
 protected:
@@ -37,7 +32,6 @@ public:
         view()->setTextFormat(Qt::PlainText);
         view()->setFocusPolicy(Qt::NoFocus);
     }
-    std::string caption() const override { return view()->text().toStdString(); }
     void setCaption(const std::string& caption) override
     {
         view()->setText(QString::fromStdString(caption));
@@ -58,13 +52,19 @@ public:
         buddy_->setAccessibleName(view()->text());
     }
 
+    Extent fittedSize() const override
+    {
+        const QSize size = view()->fitted();
+        return {size.width(), size.height()};
+    }
+
 private:
     QWidget* buddy_ = nullptr;
 };
 
 } // namespace
 
-std::unique_ptr<LabelPeer> createQtLabelPeer()
+std::unique_ptr<LabelPeer> QtBackend::createLabel()
 {
     return std::make_unique<QtLabelPeer>();
 }

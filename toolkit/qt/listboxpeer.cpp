@@ -1,6 +1,6 @@
 #include <QListWidget>
 
-#include "toolkit/qt/peerfactories.h"
+#include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 
 namespace {
@@ -19,8 +19,6 @@ public:
         row->setSizeHint(QSize(0, itemHeight_));
         view()->addItem(row);
     }
-    int count() const override { return view()->count(); }
-    std::string item(int index) const override { return view()->item(index)->text().toStdString(); }
     void setItemHeight(int height) override
     {
         itemHeight_ = height;
@@ -34,7 +32,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ListBoxPeer> createQtListBoxPeer()
+std::unique_ptr<ListBoxPeer> QtBackend::createListBox()
 {
     return std::make_unique<QtListBoxPeer>();
 }

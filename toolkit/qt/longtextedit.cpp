@@ -19,6 +19,17 @@ std::string_view beginningOf(const std::string& text)
 LongTextEdit::LongTextEdit()
 {
     setMaxLength(INT_MAX);
+    connect(this, &QLineEdit::textChanged, [this] {
+        if (!settingText_ && edited)
+            edited();
+    });
+}
+
+void LongTextEdit::setShownText(const QString& text)
+{
+    settingText_ = true;
+    setText(text);
+    settingText_ = false;
 }
 
 std::string LongTextEdit::fullText() const
@@ -33,13 +44,13 @@ void LongTextEdit::setFullText(std::string text)
         full_.clear();
         full_.shrink_to_fit();
         beginningOnly_ = false;
-        setText(QString::fromStdString(text));
+        setShownText(QString::fromStdString(text));
         return;
     }
     full_ = std::move(text);
     beginningOnly_ = true;
     const std::string_view shown = beginningOf(full_);
-    setText(QString::fromUtf8(shown.data(), qsizetype(shown.size())));
+    setShownText(QString::fromUtf8(shown.data(), qsizetype(shown.size())));
     setCursorPosition(0);
 }
 
@@ -48,7 +59,7 @@ void LongTextEdit::handOverWholeText()
     if (!beginningOnly_)
         return;
     beginningOnly_ = false;
-    setText(QString::fromStdString(full_));
+    setShownText(QString::fromStdString(full_));
     full_.clear();
     full_.shrink_to_fit();
     setCursorPosition(0);

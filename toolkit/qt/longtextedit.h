@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QLineEdit>
@@ -20,6 +21,8 @@ public:
 
     std::string fullText() const;
     void setFullText(std::string text);
+    // Called after the user (or assistive technology) changed the text.
+    std::function<void()> edited;
     // True while Qt holds only the beginning of the text.
     bool showsBeginningOnly() const noexcept { return beginningOnly_; }
 
@@ -33,7 +36,10 @@ protected:
 
 private:
     void handOverWholeText();
+    // Gives Qt a text without reporting it as edited.
+    void setShownText(const QString& text);
 
     std::string full_;
     bool beginningOnly_ = false;
+    bool settingText_ = false;
 };

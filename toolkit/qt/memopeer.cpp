@@ -1,26 +1,40 @@
 #include <QPlainTextEdit>
 
-#include "toolkit/qt/peerfactories.h"
+#include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 
 namespace {
 
 class QtMemoPeer : public WidgetPeer<MemoPeer, QPlainTextEdit> {
 public:
-    QtMemoPeer() : WidgetPeer(new QPlainTextEdit) { view()->setTabChangesFocus(true); }
-    std::string text() const override { return view()->toPlainText().toStdString(); }
-    void setText(const std::string& text) override { view()->setPlainText(QString::fromStdString(text)); }
+    QtMemoPeer() : WidgetPeer(new QPlainTextEdit)
+    {
+        view()->setTabChangesFocus(true);
+        QObject::connect(view(), &QPlainTextEdit::textChanged, [this] {
+            if (!settingText_ && edited)
+                edited(view()->toPlainText().toStdString());
+        });
+    }
+    void setText(const std::string& text) override
+    {
+        settingText_ = true;
+        view()->setPlainText(QString::fromStdString(text));
+        settingText_ = false;
+    }
     void setScrollBars(bool horizontal, bool vertical) override
     {
         view()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         view()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         view()->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     }
+
+private:
+    bool settingText_ = false;
 };
 
 } // namespace
 
-std::unique_ptr<MemoPeer> createQtMemoPeer()
+std::unique_ptr<MemoPeer> QtBackend::createMemo()
 {
     return std::make_unique<QtMemoPeer>();
 }

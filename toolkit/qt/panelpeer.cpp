@@ -2,7 +2,7 @@
 #include <QPainter>
 
 #include "toolkit/qt/accessiblerole.h"
-#include "toolkit/qt/peerfactories.h"
+#include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 
 namespace {
@@ -32,7 +32,6 @@ protected:
 class QtPanelPeer : public WidgetPeer<PanelPeer, PanelFrame> {
 public:
     QtPanelPeer() : WidgetPeer(new PanelFrame) {}
-    std::string caption() const override { return view()->caption.toStdString(); }
     void setCaption(const std::string& caption) override
     {
         view()->caption = QString::fromStdString(caption);
@@ -42,7 +41,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<PanelPeer> createQtPanelPeer()
+std::unique_ptr<PanelPeer> QtBackend::createPanel()
 {
     return std::make_unique<QtPanelPeer>();
 }

@@ -34,26 +34,14 @@ public:
         widget_->setParent(dynamic_cast<WidgetHolder&>(parent).widget());
         widget_->setHidden(false);
     }
-    Bounds bounds() const override
-    {
-        QSize size = widget_->size();
-        return {widget_->x(), widget_->y(), size.rwidth(), size.rheight()};
-    }
     void setBounds(const Bounds& b) override { widget_->setGeometry(b.left, b.top, b.width, b.height); }
-    bool enabled() const override { return widget_->isEnabled(); }
     void setEnabled(bool on) override { widget_->setEnabled(on); }
-    bool visible() const override { return !widget_->isHidden(); }
     void setVisible(bool on) override { widget_->setVisible(on); }
     bool hasFocus() const override { return widget_->hasFocus(); }
     void focus() override { widget_->setFocus(Qt::ActiveWindowFocusReason); }
-    std::string accessibleName() const override { return widget_->accessibleName().toStdString(); }
     void setAccessibleName(const std::string& name) override
     {
         widget_->setAccessibleName(QString::fromStdString(name));
-    }
-    std::string accessibleDescription() const override
-    {
-        return widget_->accessibleDescription().toStdString();
     }
     void setAccessibleDescription(const std::string& description) override
     {
@@ -62,4 +50,16 @@ public:
 
 private:
     QPointer<W> widget_;
+};
+
+// The peer of a control whose widget shows its caption as its text (a push
+// button, a check box).
+template <typename Interface, typename W>
+class CaptionWidgetPeer : public WidgetPeer<Interface, W> {
+public:
+    using WidgetPeer<Interface, W>::WidgetPeer;
+    void setCaption(const std::string& caption) override
+    {
+        this->view()->setText(QString::fromStdString(caption));
+    }
 };

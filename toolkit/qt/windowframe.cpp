@@ -19,13 +19,9 @@ void WindowFrame::setOuterBounds(int left, int top, int width, int height)
     appliedFrame_ = QSize(-1, -1);
     if (placesItsOwnWindows())
         window_->move(left, top);
-    // While a description is applied, the size read back is the one set. The
-    // window fits it once the description is applied, before it is shown: a
-    // window resized as it is shown comes out placed by its client area, not
-    // by its frame.
-    window_->resize(width, height);
-    if (window_->isVisible())
-        fitOuterSize();
+    // Fitted at once, before the window is shown: a window resized as it is
+    // shown comes out placed by its client area, not by its frame.
+    fitOuterSize();
 }
 
 void WindowFrame::fitOuterSize()

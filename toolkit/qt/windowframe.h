@@ -19,8 +19,8 @@ public:
     // Wayland the compositor places the window: only the size is taken.
     void setOuterBounds(int left, int top, int width, int height);
     // Fits the client area to the outer size: first to the classic frame,
-    // once the description is applied, and again once the desktop's frame is
-    // known; the window calls it when it is shown, activated or moved.
+    // as the size is set, and again once the desktop's frame is known; the
+    // window calls it when it is shown, activated or moved.
     void fitOuterSize();
 
 private:

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "toolkit/applicationtitle.h"
+#include "toolkit/clientsize.h"
 #include "toolkit/decimalseparator.h"
 #include "toolkit/web/backend.h"
 #include "toolkit/web/dom.h"
@@ -12,6 +13,7 @@ WebApplication::WebApplication()
     static WebBackend webBackend;
     installBackend(&webBackend);
     dom::setPageTitle(applicationTitle());
+    dom::setFrame(classicBorder, classicTitleBar);
     setDecimalSeparator(dom::decimalSeparator());
 }
 

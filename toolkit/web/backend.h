@@ -6,6 +6,7 @@
 // the error box as a modal dialog. WebApplication (application.h) installs it.
 class WebBackend : public Backend {
 public:
+    // Each in the kind's own peer file (buttonpeer.cpp...).
     std::unique_ptr<FormPeer> createForm() override;
     std::unique_ptr<ButtonPeer> createButton() override;
     std::unique_ptr<CheckBoxPeer> createCheckBox() override;

@@ -1,10 +1,10 @@
+#include "toolkit/web/backend.h"
 #include "toolkit/web/elementpeer.h"
-#include "toolkit/web/peerfactories.h"
 
 namespace {
 
 // A <button>: the page reports a click by mouse, Space or Enter, once it has
-// drawn the window busy (page.js, runBusy).
+// drawn the window busy (keys.js, runBusy).
 class WebButtonPeer : public CaptionElementPeer<ButtonPeer> {
 public:
     WebButtonPeer() : CaptionElementPeer("button") {}
@@ -17,7 +17,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<ButtonPeer> createWebButtonPeer()
+std::unique_ptr<ButtonPeer> WebBackend::createButton()
 {
     return std::make_unique<WebButtonPeer>();
 }

@@ -1,5 +1,5 @@
+#include "toolkit/web/backend.h"
 #include "toolkit/web/elementpeer.h"
-#include "toolkit/web/peerfactories.h"
 
 namespace {
 
@@ -8,18 +8,17 @@ namespace {
 class WebCheckBoxPeer : public CaptionElementPeer<CheckBoxPeer> {
 public:
     WebCheckBoxPeer() : CaptionElementPeer("checkbox") {}
-    bool checked() const override { return dom::checked(element()); }
     void setChecked(bool on) override { dom::setChecked(element(), on); }
     void pageEvent(dom::Event event) override
     {
         if (event == dom::Event::toggled && toggled)
-            toggled();
+            toggled(dom::checked(element()));
     }
 };
 
 } // namespace
 
-std::unique_ptr<CheckBoxPeer> createWebCheckBoxPeer()
+std::unique_ptr<CheckBoxPeer> WebBackend::createCheckBox()
 {
     return std::make_unique<WebCheckBoxPeer>();
 }

@@ -4,11 +4,11 @@
 
 #include <emscripten.h>
 
-// Each function below runs in the page; `toolkitPage` is page.js's object.
-// A text the page hands back is a UTF-8 copy in the program's memory, which
-// the caller frees.
+// Each function below is one call into the page's scripts; `toolkitPage` is
+// their object, ``element(h)` the element of a handle. A text the page hands back
+// is a UTF-8 copy in the program's memory, which the caller frees.
 
-// The runtime's text functions that the page's script uses; Emscripten
+// The runtime's text functions that the page's scripts use; Emscripten
 // releases that know this declaration leave them out unless named here.
 #ifdef EM_JS_DEPS
 EM_JS_DEPS(toolkit_web, "$UTF8ToString,$stringToUTF8,$lengthBytesUTF8");
@@ -17,96 +17,37 @@ EM_JS_DEPS(toolkit_web, "$UTF8ToString,$stringToUTF8,$lengthBytesUTF8");
 namespace {
 
 // clang-format off
-EM_JS(int, js_create, (const char* kind), {
-    const handle = toolkitPage.create(UTF8ToString(kind));
-    toolkitPage.element(handle).tpHandle = handle;
-    return handle;
-});
+EM_JS(int, js_create, (const char* kind), { return toolkitPage.create(UTF8ToString(kind)); });
 EM_JS(void, js_remove, (int h), { toolkitPage.remove(h); });
-EM_JS(void, js_set_id, (int h, const char* id), { toolkitPage.element(h).id = UTF8ToString(id); });
-EM_JS(void, js_append, (int h, int parent), {
-    const element = toolkitPage.element(h);
-    toolkitPage.element(parent).append(element.tpOuter || element);
-});
-EM_JS(void, js_set_bounds, (int h, int left, int top, int width, int height), {
-    const element = toolkitPage.element(h);
-    if (element.tpOuter) {
-        element.tpOuter.style.width = width + 'px';
-        element.tpOuter.style.height = height + 'px';
-        return;
-    }
-    element.style.left = left + 'px';
-    element.style.top = top + 'px';
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
-});
-EM_JS(void, js_set_minimum_size, (int h, int width, int height), {
-    const style = toolkitPage.element(h).style;
-    style.width = 'auto';
-    style.height = 'auto';
-    style.minWidth = width + 'px';
-    style.minHeight = height + 'px';
-});
+EM_JS(void, js_set_id, (int h, const char* id), { toolkitPage.setId(toolkitPage.element(h), UTF8ToString(id)); });
+EM_JS(void, js_append, (int h, int parent), { toolkitPage.append(toolkitPage.element(h), toolkitPage.element(parent)); });
+EM_JS(void, js_set_bounds, (int h, int left, int top, int width, int height), { toolkitPage.setBounds(toolkitPage.element(h), left, top, width, height); });
+EM_JS(void, js_set_label_bounds, (int h, int left, int top, int width, int height), { toolkitPage.setLabelBounds(toolkitPage.element(h), left, top, width, height); });
 EM_JS(int, js_width, (int h), { return toolkitPage.element(h).offsetWidth; });
 EM_JS(int, js_height, (int h), { return toolkitPage.element(h).offsetHeight; });
 EM_JS(void, js_set_enabled, (int h, int on), { toolkitPage.setEnabled(toolkitPage.element(h), on !== 0); });
-EM_JS(int, js_enabled, (int h), { return toolkitPage.enabled(toolkitPage.element(h)) ? 1 : 0; });
-EM_JS(void, js_set_visible, (int h, int on), {
-    const element = toolkitPage.element(h);
-    (element.tpOuter || element).classList.toggle('tp-hidden', on === 0);
-});
-EM_JS(int, js_has_focus, (int h), { return document.activeElement === toolkitPage.element(h) ? 1 : 0; });
+EM_JS(void, js_set_visible, (int h, int on), { toolkitPage.setVisible(toolkitPage.element(h), on !== 0); });
+EM_JS(int, js_has_focus, (int h), { return toolkitPage.hasFocus(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(void, js_focus, (int h), { toolkitPage.element(h).focus(); });
-EM_JS(void, js_set_attribute, (int h, const char* name, const char* value), {
-    toolkitPage.element(h).setAttribute(UTF8ToString(name), UTF8ToString(value));
-});
-EM_JS(char*, js_accessible_name, (int h), {
-    return toolkitPage.newString(toolkitPage.accessibleName(toolkitPage.element(h)));
-});
-EM_JS(void, js_set_caption, (int h, const char* caption), {
-    toolkitPage.setCaption(toolkitPage.element(h), UTF8ToString(caption));
-});
+EM_JS(void, js_set_attribute, (int h, const char* name, const char* value), { toolkitPage.element(h).setAttribute(UTF8ToString(name), UTF8ToString(value)); });
+EM_JS(void, js_set_caption, (int h, const char* caption), { toolkitPage.setCaption(toolkitPage.element(h), UTF8ToString(caption)); });
 EM_JS(void, js_set_checked, (int h, int on), { toolkitPage.setChecked(toolkitPage.element(h), on !== 0); });
-EM_JS(int, js_checked, (int h), { return toolkitPage.element(h).getAttribute('aria-checked') === 'true' ? 1 : 0; });
+EM_JS(int, js_checked, (int h), { return toolkitPage.isChecked(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(char*, js_value, (int h), { return toolkitPage.newString(toolkitPage.element(h).value); });
 EM_JS(void, js_set_value, (int h, const char* value), { toolkitPage.setValue(toolkitPage.element(h), UTF8ToString(value)); });
-EM_JS(void, js_set_label_target, (int label, int control), {
-    toolkitPage.element(label).htmlFor = toolkitPage.element(control).id;
-});
+EM_JS(void, js_set_label_target, (int label, int control), { toolkitPage.setLabelTarget(toolkitPage.element(label), toolkitPage.element(control)); });
 EM_JS(void, js_clear_rows, (int h), { toolkitPage.element(h).replaceChildren(); });
 EM_JS(void, js_add_row, (int h, const char* text), { toolkitPage.addRow(toolkitPage.element(h), UTF8ToString(text)); });
 EM_JS(void, js_set_row_height, (int h, int height), { toolkitPage.setRowHeight(toolkitPage.element(h), height); });
-EM_JS(void, js_set_scroll_bars, (int h, int horizontal, int vertical), {
-    const memo = toolkitPage.element(h);
-    memo.style.overflowX = horizontal ? 'scroll' : 'hidden';
-    memo.style.overflowY = vertical ? 'scroll' : 'hidden';
-    memo.wrap = horizontal ? 'off' : 'soft';
-});
-EM_JS(void, js_set_window_color, (int h, const char* color), {
-    toolkitPage.element(h).classList.toggle('tp-windowcolor', UTF8ToString(color) === 'clWindow');
-});
-EM_JS(void, js_set_window_font, (int h, const char* family, int pixels), {
-    toolkitPage.setFont(toolkitPage.element(h), UTF8ToString(family), pixels);
-});
-EM_JS(void, js_set_tab_sequence, (int h, const int* handles, int count), {
-    toolkitPage.setTabSequence(toolkitPage.element(h), Array.from(HEAP32.subarray(handles >> 2, (handles >> 2) + count)));
-});
-EM_JS(int, js_holds_focus, (int h), {
-    const client = toolkitPage.element(h);
-    const active = document.activeElement;
-    return active !== client && client.contains(active) ? 1 : 0;
-});
-EM_JS(void, js_show_window, (int h), {
-    const frame = toolkitPage.element(h).tpOuter;
-    if (!frame.isConnected)
-        document.body.append(frame);
-    frame.classList.remove('tp-hidden');
-    toolkitViewportFit.track(frame);
-});
-EM_JS(void, js_show_error_box, (const char* caption, const char* message), {
-    toolkitPage.showErrorBox(UTF8ToString(caption), UTF8ToString(message));
-});
-EM_JS(void, js_set_page_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, js_set_scroll_bars, (int h, int horizontal, int vertical), { toolkitPage.setScrollBars(toolkitPage.element(h), horizontal !== 0, vertical !== 0); });
+EM_JS(void, js_set_window_color, (int h, int white), { toolkitPage.setWindowColor(toolkitPage.element(h), white !== 0); });
+EM_JS(void, js_set_window_font, (int h, const char* family, int pixels, int classic), { toolkitPage.setFont(toolkitPage.element(h), UTF8ToString(family), pixels, classic !== 0); });
+EM_JS(void, js_set_tab_sequence, (int h, const int* handles, const int* takesInput, int count), { toolkitPage.setTabSequence(toolkitPage.element(h), Array.from(HEAP32.subarray(handles >> 2, (handles >> 2) + count)), Array.from(HEAP32.subarray(takesInput >> 2, (takesInput >> 2) + count), (on) => on !== 0)); });
+EM_JS(int, js_holds_focus, (int h), { return toolkitPage.holdsFocus(toolkitPage.element(h)) ? 1 : 0; });
+EM_JS(void, js_show_window, (int h), { toolkitPage.showWindow(toolkitPage.element(h)); });
+EM_JS(void, js_set_frame, (int border, int titleBar), { toolkitPage.setFrame(border, titleBar); });
+EM_JS(void, js_show_error_box, (const char* caption, const char* message), { toolkitPage.showErrorBox(UTF8ToString(caption), UTF8ToString(message)); });
+EM_JS(void, js_set_page_title, (const char* title), { toolkitPage.setPageTitle(UTF8ToString(title)); });
 EM_JS(char*, js_page_file_name, (), { return toolkitPage.newString(toolkitPage.pageFileName()); });
 EM_JS(char*, js_lower_case, (const char* text), { return toolkitPage.newString(UTF8ToString(text).toLowerCase()); });
 EM_JS(char*, js_decimal_separator, (), { return toolkitPage.newString(toolkitPage.decimalSeparator()); });
@@ -131,10 +72,13 @@ void setBounds(int handle, int left, int top, int width, int height)
 {
     js_set_bounds(handle, left, top, width, height);
 }
+void setLabelBounds(int handle, int left, int top, int width, int height)
+{
+    js_set_label_bounds(handle, left, top, width, height);
+}
 int width(int handle) { return js_width(handle); }
 int height(int handle) { return js_height(handle); }
 void setEnabled(int handle, bool on) { js_set_enabled(handle, on); }
-bool enabled(int handle) { return js_enabled(handle) != 0; }
 void setVisible(int handle, bool on) { js_set_visible(handle, on); }
 bool hasFocus(int handle) { return js_has_focus(handle) != 0; }
 void focus(int handle) { js_focus(handle); }
@@ -142,29 +86,28 @@ void setAttribute(int handle, const char* name, const std::string& value)
 {
     js_set_attribute(handle, name, value.c_str());
 }
-std::string accessibleName(int handle) { return taken(js_accessible_name(handle)); }
 void setCaption(int handle, const std::string& caption) { js_set_caption(handle, caption.c_str()); }
 void setChecked(int handle, bool on) { js_set_checked(handle, on); }
 bool checked(int handle) { return js_checked(handle) != 0; }
 std::string value(int handle) { return taken(js_value(handle)); }
 void setValue(int handle, const std::string& value) { js_set_value(handle, value.c_str()); }
 void setLabelTarget(int label, int control) { js_set_label_target(label, control); }
-void setMinimumSize(int handle, int width, int height) { js_set_minimum_size(handle, width, height); }
 void clearRows(int list) { js_clear_rows(list); }
 void addRow(int list, const std::string& text) { js_add_row(list, text.c_str()); }
 void setRowHeight(int list, int height) { js_set_row_height(list, height); }
 void setScrollBars(int memo, bool horizontal, bool vertical) { js_set_scroll_bars(memo, horizontal, vertical); }
-void setWindowColor(int form, const std::string& color) { js_set_window_color(form, color.c_str()); }
-void setWindowFont(int form, const std::string& family, int pixels)
+void setWindowColor(int form, bool white) { js_set_window_color(form, white); }
+void setWindowFont(int form, const std::string& family, int pixels, bool classic)
 {
-    js_set_window_font(form, family.c_str(), pixels);
+    js_set_window_font(form, family.c_str(), pixels, classic);
 }
-void setTabSequence(int form, const std::vector<int>& handles)
+void setTabSequence(int form, const std::vector<int>& handles, const std::vector<int>& takesInput)
 {
-    js_set_tab_sequence(form, handles.data(), static_cast<int>(handles.size()));
+    js_set_tab_sequence(form, handles.data(), takesInput.data(), static_cast<int>(handles.size()));
 }
 bool holdsFocus(int form) { return js_holds_focus(form) != 0; }
 void showWindow(int form) { js_show_window(form); }
+void setFrame(int border, int titleBar) { js_set_frame(border, titleBar); }
 void showErrorBox(const std::string& caption, const std::string& message)
 {
     js_show_error_box(caption.c_str(), message.c_str());

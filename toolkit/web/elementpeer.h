@@ -42,41 +42,22 @@ public:
         dom::appendTo(element_, dynamic_cast<ElementHolder&>(parent).element());
         dom::setVisible(element_, true);
     }
-    Bounds bounds() const override { return bounds_; }
-    void setBounds(const Bounds& b) override
-    {
-        bounds_ = b;
-        dom::setBounds(element_, b.left, b.top, b.width, b.height);
-    }
-    bool enabled() const override { return dom::enabled(element_); }
+    void setBounds(const Bounds& b) override { dom::setBounds(element_, b.left, b.top, b.width, b.height); }
     void setEnabled(bool on) override { dom::setEnabled(element_, on); }
-    bool visible() const override { return visible_; }
-    void setVisible(bool on) override
-    {
-        visible_ = on;
-        dom::setVisible(element_, on);
-    }
+    void setVisible(bool on) override { dom::setVisible(element_, on); }
     bool hasFocus() const override { return dom::hasFocus(element_); }
     void focus() override { dom::focus(element_); }
-    std::string accessibleName() const override { return dom::accessibleName(element_); }
     void setAccessibleName(const std::string& name) override
     {
         dom::setAttribute(element_, "aria-label", name);
     }
-    std::string accessibleDescription() const override { return description_; }
     void setAccessibleDescription(const std::string& description) override
     {
-        description_ = description;
         dom::setAttribute(element_, "aria-description", description);
     }
 
-protected:
-    Bounds bounds_;
-
 private:
     int element_;
-    bool visible_ = true;
-    std::string description_;
 };
 
 // The peer of a control that shows a caption.
@@ -84,13 +65,18 @@ template <typename Interface>
 class CaptionElementPeer : public ElementPeer<Interface> {
 public:
     using ElementPeer<Interface>::ElementPeer;
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override
-    {
-        caption_ = caption;
-        dom::setCaption(this->element(), caption);
-    }
+    void setCaption(const std::string& caption) override { dom::setCaption(this->element(), caption); }
+};
 
-private:
-    std::string caption_;
+// The peer of a field the user types into: the page reports each change.
+template <typename Interface>
+class TextElementPeer : public ElementPeer<Interface> {
+public:
+    using ElementPeer<Interface>::ElementPeer;
+    void setText(const std::string& text) override { dom::setValue(this->element(), text); }
+    void pageEvent(dom::Event event) override
+    {
+        if (event == dom::Event::edited && this->edited)
+            this->edited(dom::value(this->element()));
+    }
 };

@@ -1,24 +1,24 @@
 #include <vector>
 
+#include "toolkit/web/backend.h"
 #include "toolkit/web/elementpeer.h"
-#include "toolkit/web/peerfactories.h"
 
 namespace {
 
-// The window: its frame (page.css: a 4-pixel border and a 19-pixel title bar
-// with the caption) takes the described outer size, and the controls sit in
-// the client area that remains.
+// The window: its frame (the classic frame's border and title bar, with the
+// caption) takes the described outer size, and the controls sit in the
+// client area that remains.
 class WebFormPeer : public CaptionElementPeer<FormPeer> {
 public:
     WebFormPeer() : CaptionElementPeer("form") { dom::setVisible(element(), false); }
 
-    // The outer size as described, also when read: the model sets a
-    // window's width and height one at a time, each with the other as read,
-    // so reading the client size here would shrink the window.
-    void setColor(const std::string& color) override { dom::setWindowColor(element(), color); }
-    void setFont(const std::string& family, int height) override
+    void setColor(WindowColor color) override
     {
-        dom::setWindowFont(element(), family, height);
+        dom::setWindowColor(element(), color == WindowColor::window);
+    }
+    void setFont(const WindowFont& font) override
+    {
+        dom::setWindowFont(element(), font.family, font.height, font.classic);
     }
     void show() override
     {
@@ -29,18 +29,21 @@ public:
             shown();
     }
     bool hasFocusedControl() const override { return dom::holdsFocus(element()); }
-    void setTabSequence(const std::vector<ControlPeer*>& sequence) override
+    void setTabSequence(const std::vector<TabStop>& sequence) override
     {
         std::vector<int> handles;
-        for (ControlPeer* peer : sequence)
-            handles.push_back(dynamic_cast<ElementHolder&>(*peer).element());
-        dom::setTabSequence(element(), handles);
+        std::vector<int> takesInput;
+        for (const TabStop& stop : sequence) {
+            handles.push_back(dynamic_cast<ElementHolder&>(*stop.peer).element());
+            takesInput.push_back(stop.takesInput ? 1 : 0);
+        }
+        dom::setTabSequence(element(), handles, takesInput);
     }
 };
 
 } // namespace
 
-std::unique_ptr<FormPeer> createWebFormPeer()
+std::unique_ptr<FormPeer> WebBackend::createForm()
 {
     return std::make_unique<WebFormPeer>();
 }

@@ -1,7 +1,5 @@
-#include <algorithm>
-
+#include "toolkit/web/backend.h"
 #include "toolkit/web/elementpeer.h"
-#include "toolkit/web/peerfactories.h"
 
 namespace {
 
@@ -10,27 +8,18 @@ namespace {
 class WebLabelPeer : public CaptionElementPeer<LabelPeer> {
 public:
     WebLabelPeer() : CaptionElementPeer("label") {}
-    Bounds bounds() const override
-    {
-        Bounds b = bounds_;
-        b.width = std::max(b.width, dom::width(element()));
-        b.height = std::max(b.height, dom::height(element()));
-        return b;
-    }
-    void setBounds(const Bounds& b) override
-    {
-        ElementPeer::setBounds(b);
-        dom::setMinimumSize(element(), b.width, b.height);
-    }
+    void setBounds(const Bounds& b) override { dom::setLabelBounds(element(), b.left, b.top, b.width, b.height); }
     void setFocusControl(ControlPeer& control) override
     {
         dom::setLabelTarget(element(), dynamic_cast<ElementHolder&>(control).element());
     }
+    // The page lays the label out at least at its described size.
+    Extent fittedSize() const override { return {dom::width(element()), dom::height(element())}; }
 };
 
 } // namespace
 
-std::unique_ptr<LabelPeer> createWebLabelPeer()
+std::unique_ptr<LabelPeer> WebBackend::createLabel()
 {
     return std::make_unique<WebLabelPeer>();
 }

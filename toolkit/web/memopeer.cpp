@@ -1,15 +1,13 @@
+#include "toolkit/web/backend.h"
 #include "toolkit/web/elementpeer.h"
-#include "toolkit/web/peerfactories.h"
 
 namespace {
 
-// A <textarea>; Tab leaves it (the window's Tab key, page.js) rather than
+// A <textarea>; Tab leaves it (the window's Tab key, keys.js) rather than
 // inserting a tab character.
-class WebMemoPeer : public ElementPeer<MemoPeer> {
+class WebMemoPeer : public TextElementPeer<MemoPeer> {
 public:
-    WebMemoPeer() : ElementPeer("memo") {}
-    std::string text() const override { return dom::value(element()); }
-    void setText(const std::string& text) override { dom::setValue(element(), text); }
+    WebMemoPeer() : TextElementPeer("memo") {}
     void setScrollBars(bool horizontal, bool vertical) override
     {
         dom::setScrollBars(element(), horizontal, vertical);
@@ -18,7 +16,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<MemoPeer> createWebMemoPeer()
+std::unique_ptr<MemoPeer> WebBackend::createMemo()
 {
     return std::make_unique<WebMemoPeer>();
 }

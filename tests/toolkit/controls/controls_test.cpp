@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QTest>
 
 #include "core/errors.h"
@@ -187,19 +191,24 @@ INSTANTIATE_TEST_SUITE_P(Errors, HandlerCall, ::testing::Values(
     HandlerCase{"no error", [](Handlers&) {}, toggleBox, "", 1}),
     RowName());
 
-TEST(ListBox, KeepsRowsInTheOrderAdded)
+TEST(ListBox, DrawsRowsInTheOrderAddedAtTheirHeight)
 {
     TComponent owner(nullptr);
     TTestForm form(&owner, "TTestForm Form9\nTListBox L\n    itemHeight = 13\n");
     auto& list = form.component<TListBox>("L");
-    for (const char* row : {"3 -- 1", "18 -- 0", "10 -- 5"})
+    list.addItem("3 -- 1");
+    list.setItemHeight(17);
+    for (const char* row : {"18 -- 0", "10 -- 5"})
         list.addItem(row);
-    EXPECT_EQ(list.count(), 3);
-    EXPECT_EQ(list.item(0), "3 -- 1");
-    EXPECT_EQ(list.item(1), "18 -- 0");
-    EXPECT_EQ(list.item(2), "10 -- 5");
+    auto* drawn = static_cast<QListWidget*>(widgetOf(list));
+    std::vector<std::string> rows;
+    for (int i = 0; i < drawn->count(); ++i) {
+        rows.push_back(drawn->item(i)->text().toStdString());
+        EXPECT_EQ(drawn->item(i)->sizeHint().height(), 17) << "row " << i;
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"3 -- 1", "18 -- 0", "10 -- 5"}));
     list.clear();
-    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(drawn->count(), 0);
 }
 
 struct LongTextCase : NamedRow {
