@@ -72,8 +72,8 @@ PlainTally<std::int64_t> throwPlainlyIntegerSum(TSuperPosition& wurf, std::int32
 
 // The loop a C programmer would write: the generator's step and the index in
 // the loop itself, no call per draw, a table lookup, an array of counters
-// and a 64-bit integer sum, all in local variables. The generator is left where drawIndex would leave
-// it.
+// and a 64-bit integer sum, all in local variables. The generator is left
+// where drawIndex would leave it.
 PlainTally<std::int64_t> throwPlainlyInlined(TSuperPosition& wurf, std::int32_t count)
 {
     const PosArray& values = wurf.values();
