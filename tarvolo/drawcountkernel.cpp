@@ -55,6 +55,7 @@ namespace drawcount {
 struct BinTables {
     alignas(64) std::uint64_t oneAtBin[256];
     alignas(64) std::uint8_t shiftOfBin[256];
+    alignas(64) std::uint8_t oneByteAtBin[256][16];
 };
 
 constexpr unsigned vectorsSideBySide = 4;
@@ -64,12 +65,39 @@ constexpr std::uint32_t nibbleRounds = 15;
 [[maybe_unused]] constexpr unsigned byteAdditions = 255 / (vectorsSideBySide * nibbleRounds);
 
 } // namespace drawcount
+
+// The inner loops' bodies marked for llvm-mca in the compiler's assembly
+// (scripts/kernel-mca.sh builds with TARVOLO_MCA_REGIONS); nothing in every
+// other build. A region's name is the target's namespace and the loop's.
+#define TARVOLO_MCA_STRING2(x) #x
+#define TARVOLO_MCA_STRING(x) TARVOLO_MCA_STRING2(x)
+#ifdef TARVOLO_MCA_REGIONS
+#define TARVOLO_MCA_BEGIN(loop) asm volatile("# LLVM-MCA-BEGIN " TARVOLO_MCA_STRING(HWY_NAMESPACE) "/" loop)
+#define TARVOLO_MCA_END() asm volatile("# LLVM-MCA-END")
+#else
+#define TARVOLO_MCA_BEGIN(loop)
+#define TARVOLO_MCA_END()
+#endif
 #endif
 
 HWY_BEFORE_NAMESPACE();
 namespace drawcount {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128 && HWY_TARGET != HWY_WASM
+// The upper half of seed * size in each 32-bit lane: the products of the even
+// and of the odd lanes are formed apart (one 32 x 32 -> 64-bit multiplication
+// each, cheap on every processor) and their upper words put together.
+template <class D32>
+HWY_INLINE hn::Vec<D32> indexOf(D32 d, hn::Vec<D32> seed, hn::Vec<D32> size)
+{
+    const hn::Repartition<std::uint64_t, D32> d64;
+    const auto even = hn::MulEven(seed, size);
+    const auto odd = hn::MulEven(hn::BitCast(d, hn::ShiftRight<32>(hn::BitCast(d64, seed))), size);
+    return hn::OddEven(hn::BitCast(d, odd), hn::BitCast(d, hn::ShiftRight<32>(even)));
+}
+#endif
 
 #if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
 
@@ -104,17 +132,6 @@ HWY_INLINE void spreadBytes(V32 v, unsigned firstBin, std::uint32_t* HWY_RESTRIC
         hn::Store(hn::Add(hn::Load(d, row), hn::And(hn::ShiftRightSame(v, static_cast<int>(8 * p)), lowByte)),
                   d, row);
     }
-}
-
-// The upper half of seed * size in each lane: the products of the even and
-// of the odd lanes are formed apart and their upper words put together.
-HWY_INLINE V32 indexOf(V32 seed, V32 size)
-{
-    const D32 d;
-    const D64 d64;
-    const auto even = hn::MulEven(seed, size);
-    const auto odd = hn::MulEven(hn::BitCast(d, hn::ShiftRight<32>(hn::BitCast(d64, seed))), size);
-    return hn::OddEven(hn::BitCast(d, odd), hn::BitCast(d, hn::ShiftRight<32>(even)));
 }
 
 struct ByteTables {
@@ -152,7 +169,7 @@ HWY_INLINE void drawOnce(const ByteTables& t, V32 size, V32 multiplier, V32 incr
                          V32& high)
 {
     const __m512i one = _mm512_set1_epi32(1);
-    const V32 shift = shiftOf(indexOf(seed, size), t);
+    const V32 shift = shiftOf(indexOf(D32(), seed, size), t);
     seed = hn::Add(hn::Mul(seed, multiplier), increment);
     low = hn::Add(low, V32{_mm512_sllv_epi32(one, shift.raw)});
     high = hn::Add(high, V32{_mm512_sllv_epi32(one, _mm512_sub_epi32(shift.raw, _mm512_set1_epi32(32)))});
@@ -183,10 +200,12 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
             left -= rounds;
             V32 l0 = hn::Zero(d), l1 = l0, l2 = l0, l3 = l0, h0 = l0, h1 = l0, h2 = l0, h3 = l0;
             for (std::uint32_t r = 0; r < rounds; ++r) {
+                TARVOLO_MCA_BEGIN("draw");
                 drawOnce(t, size, multiplier, increment, s0, l0, h0);
                 drawOnce(t, size, multiplier, increment, s1, l1, h1);
                 drawOnce(t, size, multiplier, increment, s2, l2, h2);
                 drawOnce(t, size, multiplier, increment, s3, l3, h3);
+                TARVOLO_MCA_END();
             }
             for (V32 low : {l0, l1, l2, l3})
                 spreadNibbles(low, evenLow, oddLow);
@@ -264,11 +283,13 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
         left -= rounds;
         std::uint64_t word[fallbackLanes] = {};
         for (std::uint32_t r = 0; r < rounds; ++r) {
+            TARVOLO_MCA_BEGIN("draw");
 #pragma GCC unroll 8
             for (std::uint32_t j = 0; j < fallbackLanes; ++j) {
                 word[j] += oneAtBin[indexForSeed(seed[j], setSize)];
                 seed[j] = jump(seed[j]);
             }
+            TARVOLO_MCA_END();
         }
         for (std::uint64_t w : word)
             wordCounts.add(w);
@@ -432,74 +453,125 @@ std::uint32_t LanesSideBySide()
 
 #else
 
-// The vector unit only draws: in lanes of 64 bits, of which the lower half
-// holds the seed (the even 32-bit multiplication reads nothing else), it
-// writes up to 15 rounds of indexes into a buffer, and four words count
-// them.
-using D64 = hn::ScalableTag<std::uint64_t>;
-using V64 = hn::Vec<D64>;
+// The vector unit draws: in lanes of 32 bits it writes rounds of indexes
+// into a buffer, each index times 16, the place of its row in the table of
+// byte counters. Each index then finds its row by a single load, the row
+// of sixteen bytes with a one in the byte of its bin, which adds to one of
+// four vectors of byte counters in the same instruction: no 4-bit counters
+// to spread, and the loads stay the only work per draw outside the vector
+// unit. A buffer holds at most 4 * 255 indexes, and the byte counters go into
+// the counts per bin after each buffer.
+#if HWY_TARGET == HWY_SSSE3
+// SSSE3 multiplies only the even 32-bit lanes, into 64 bits: there the lanes
+// are 64 bits wide, the seed in the lower half, the only half that the
+// multiplications read, and the buffer holds the indexes themselves: the
+// count multiplies them by 16, which costs less there than in the vector
+// unit.
+using Place = std::uint64_t;
+constexpr std::size_t placeFactor = 16;
+#else
+using Place = std::uint32_t;
+constexpr std::size_t placeFactor = 1;
+#endif
+using DL = hn::ScalableTag<Place>;
+using VL = hn::Vec<DL>;
+using D8 = hn::Full128<std::uint8_t>;
+using V8 = hn::Vec<D8>;
 
-// Counts n indexes (a multiple of 4), 15 to each of four words at a time.
-HWY_INLINE void countIndexes(const std::uint64_t* HWY_RESTRICT index, std::size_t n,
-                             const std::uint64_t* HWY_RESTRICT oneAtBin, WordCounts& wordCounts)
+constexpr std::size_t byteCounters = 4;
+constexpr std::size_t buffered = byteCounters * 255;
+
+#if HWY_TARGET == HWY_SSSE3
+HWY_INLINE VL placeOf(VL seed, VL size)
 {
-    constexpr std::size_t group = 4 * nibbleRounds;
-    for (std::size_t first = 0; first < n; first += group) {
-        const std::size_t end = std::min(n, first + group);
-        std::uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
-        for (std::size_t i = first; i < end; i += 4) {
-            w0 += oneAtBin[index[i]];
-            w1 += oneAtBin[index[i + 1]];
-            w2 += oneAtBin[index[i + 2]];
-            w3 += oneAtBin[index[i + 3]];
-        }
-        for (std::uint64_t w : {w0, w1, w2, w3})
-            wordCounts.add(w);
+    const hn::Repartition<std::uint32_t, DL> d32;
+    return hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, seed), hn::BitCast(d32, size)));
+}
+
+HWY_INLINE VL stepped(VL seed, VL multiplier, VL increment)
+{
+    const hn::Repartition<std::uint32_t, DL> d32;
+    return hn::Add(hn::MulEven(hn::BitCast(d32, seed), hn::BitCast(d32, multiplier)), increment);
+}
+#else
+HWY_INLINE VL placeOf(VL seed, VL size)
+{
+    return hn::ShiftLeft<4>(indexOf(DL(), seed, size));
+}
+
+HWY_INLINE VL stepped(VL seed, VL multiplier, VL increment)
+{
+    return hn::Add(hn::Mul(seed, multiplier), increment);
+}
+#endif
+
+// Counts the indexes at these places (a multiple of 4, at most 4 * 255).
+// (Inlined, it has GCC copy every counter to another register and back
+// after each addition.)
+HWY_NOINLINE void countPlaces(const Place* HWY_RESTRICT place, std::size_t end,
+                            const std::uint8_t* HWY_RESTRICT rows, std::uint64_t* HWY_RESTRICT counts)
+{
+    const D8 d8;
+    V8 c0 = hn::Zero(d8), c1 = hn::Zero(d8), c2 = hn::Zero(d8), c3 = hn::Zero(d8);
+    for (std::size_t i = 0; i < end; i += byteCounters) {
+        TARVOLO_MCA_BEGIN("count");
+        c0 = hn::Add(c0, hn::Load(d8, rows + place[i] * placeFactor));
+        c1 = hn::Add(c1, hn::Load(d8, rows + place[i + 1] * placeFactor));
+        c2 = hn::Add(c2, hn::Load(d8, rows + place[i + 2] * placeFactor));
+        c3 = hn::Add(c3, hn::Load(d8, rows + place[i + 3] * placeFactor));
+        TARVOLO_MCA_END();
     }
+    alignas(16) std::uint8_t bytes[byteCounters][16];
+    hn::Store(c0, d8, bytes[0]);
+    hn::Store(c1, d8, bytes[1]);
+    hn::Store(c2, d8, bytes[2]);
+    hn::Store(c3, d8, bytes[3]);
+    for (unsigned bin = 0; bin < 16; ++bin)
+        counts[bin] += bytes[0][bin] + bytes[1][bin] + bytes[2][bin] + bytes[3][bin];
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
-    const D64 d;
-    const hn::Repartition<std::uint32_t, D64> d32;
+    const DL d;
     const std::size_t n = hn::Lanes(d);
     const std::size_t lanes = vectorsSideBySide * n;
+    const auto roundsPerBuffer = static_cast<std::uint32_t>(buffered / lanes);
     const GeneratorStep jump = GeneratorStep{}.times(lanes);
-    const auto size = hn::BitCast(d32, hn::Set(d, setSize));
-    const auto multiplier = hn::BitCast(d32, hn::Set(d, jump.multiplier));
-    const V64 increment = hn::Set(d, jump.increment);
+    const VL size = hn::Set(d, setSize);
+    const VL multiplier = hn::Set(d, jump.multiplier);
+    const VL increment = hn::Set(d, jump.increment);
+    const std::uint8_t* HWY_RESTRICT rows = &tables->oneByteAtBin[0][0];
 
-    auto buffer = hwy::AllocateAligned<std::uint64_t>(nibbleRounds * lanes);
-    std::uint64_t* HWY_RESTRICT index = buffer.get();
-    std::copy(firstSeeds, firstSeeds + lanes, index);
-    V64 s0 = hn::Load(d, index), s1 = hn::Load(d, index + n), s2 = hn::Load(d, index + 2 * n),
-        s3 = hn::Load(d, index + 3 * n);
-
-    WordCounts wordCounts{counts};
+    auto buffer = hwy::AllocateAligned<Place>(roundsPerBuffer * lanes);
+    Place* HWY_RESTRICT place = buffer.get();
+    std::copy(firstSeeds, firstSeeds + lanes, place);
+    VL s0 = hn::Load(d, place), s1 = hn::Load(d, place + n), s2 = hn::Load(d, place + 2 * n),
+       s3 = hn::Load(d, place + 3 * n);
     std::uint32_t left = blocks;
     while (left != 0) {
-        const std::uint32_t rounds = std::min(left, nibbleRounds);
+        const std::uint32_t rounds = std::min(left, roundsPerBuffer);
         left -= rounds;
         for (std::uint32_t r = 0; r < rounds; ++r) {
-            std::uint64_t* row = index + r * lanes;
-            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s0), size)), d, row);
-            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s1), size)), d, row + n);
-            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s2), size)), d, row + 2 * n);
-            hn::Store(hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, s3), size)), d, row + 3 * n);
-            s0 = hn::Add(hn::MulEven(hn::BitCast(d32, s0), multiplier), increment);
-            s1 = hn::Add(hn::MulEven(hn::BitCast(d32, s1), multiplier), increment);
-            s2 = hn::Add(hn::MulEven(hn::BitCast(d32, s2), multiplier), increment);
-            s3 = hn::Add(hn::MulEven(hn::BitCast(d32, s3), multiplier), increment);
+            TARVOLO_MCA_BEGIN("draw");
+            Place* row = place + r * lanes;
+            hn::Store(placeOf(s0, size), d, row);
+            hn::Store(placeOf(s1, size), d, row + n);
+            hn::Store(placeOf(s2, size), d, row + 2 * n);
+            hn::Store(placeOf(s3, size), d, row + 3 * n);
+            s0 = stepped(s0, multiplier, increment);
+            s1 = stepped(s1, multiplier, increment);
+            s2 = stepped(s2, multiplier, increment);
+            s3 = stepped(s3, multiplier, increment);
+            TARVOLO_MCA_END();
         }
-        countIndexes(index, rounds * lanes, tables->oneAtBin, wordCounts);
+        countPlaces(place, rounds * lanes, rows, counts);
     }
-    wordCounts.flush();
 }
 
 std::uint32_t LanesSideBySide()
 {
-    return static_cast<std::uint32_t>(vectorsSideBySide * hn::Lanes(D64()));
+    return static_cast<std::uint32_t>(vectorsSideBySide * hn::Lanes(DL()));
 }
 
 #endif
@@ -543,6 +615,7 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
         for (std::uint32_t i = 0; i < size; ++i) {
             tables.oneAtBin[i] = std::uint64_t{1} << (4 * binOfIndex[i]);
             tables.shiftOfBin[i] = static_cast<std::uint8_t>(4 * binOfIndex[i]);
+            tables.oneByteAtBin[i][binOfIndex[i]] = 1;
         }
         std::vector<std::uint32_t> firstSeeds(lanes);
         std::uint32_t next = seed;

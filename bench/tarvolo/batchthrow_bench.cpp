@@ -70,6 +70,29 @@ PlainTally<std::int64_t> throwPlainlyIntegerSum(TSuperPosition& wurf, std::int32
     return tally;
 }
 
+// The loop a C programmer would write: the generator's step and the index in
+// the loop itself, no call per draw, a table lookup, an array of counters
+// and a 64-bit integer sum, all in local variables. The generator is left
+// where drawIndex would leave it.
+PlainTally<std::int64_t> throwPlainlyInlined(TSuperPosition& wurf, std::int32_t count)
+{
+    const PosArray& values = wurf.values();
+    const std::int32_t* table = values.data();
+    const auto size = static_cast<std::uint32_t>(values.size());
+    const GeneratorStep step;
+    std::uint32_t seed = randomSeed();
+    std::array<std::int32_t, sumCount> counts{};
+    std::int64_t sum = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        seed = step(seed);
+        const std::int32_t value = table[indexForSeed(seed, size)];
+        ++counts[value - lowestSum];
+        sum += value;
+    }
+    setRandomSeed(seed);
+    return {counts, sum};
+}
+
 template <typename Tally>
 void runThrows(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t))
 {
@@ -93,6 +116,11 @@ void BM_BatchThrow_PlainLoopIntegerSum(benchmark::State& state)
     runThrows(state, throwPlainlyIntegerSum);
 }
 
+void BM_BatchThrow_PlainLoopInlined(benchmark::State& state)
+{
+    runThrows(state, throwPlainlyInlined);
+}
+
 // throwBatch with the dispatch held to one target.
 void throwOnTarget(benchmark::State& state, std::int64_t target)
 {
@@ -113,6 +141,7 @@ void onceWithLargestCount(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_BatchThrow_PlainLoop)->Apply(onceWithLargestCount);
 BENCHMARK(BM_BatchThrow_PlainLoopIntegerSum)->Apply(onceWithLargestCount);
+BENCHMARK(BM_BatchThrow_PlainLoopInlined)->Apply(onceWithLargestCount);
 
 int main(int argc, char** argv)
 {

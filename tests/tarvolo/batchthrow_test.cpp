@@ -55,12 +55,14 @@ const std::vector<DrawRun> runs = {
 // Draw counts around the boundaries of the side-by-side count on every
 // target: 1, 2, 15, 16, 30, 60 and 61 rounds of all lanes (8 to 64 lanes on
 // the targets here, more with wider vectors), as a 4-bit counter fills in 15
-// rounds and a byte counter in 60 rounds or 17 words of 15.
+// rounds and a byte counter in 60 rounds or 17 words of 15; and 31, 32, 63,
+// 64, 127 and 128 rounds, where a buffer of at most 4 * 255 draws (31 rounds
+// of 32 lanes, 63 of 16, 127 of 8) ends.
 std::vector<std::uint32_t> boundaryDraws()
 {
     std::set<std::uint32_t> draws;
     for (std::uint32_t lanes : {4u, 8u, 16u, 32u, 64u, 128u})
-        for (std::uint32_t rounds : {1u, 2u, 15u, 16u, 30u, 60u, 61u})
+        for (std::uint32_t rounds : {1u, 2u, 15u, 16u, 30u, 31u, 32u, 60u, 61u, 63u, 64u, 127u, 128u})
             for (std::uint32_t d : {rounds * lanes - 1, rounds * lanes, rounds * lanes + 1})
                 draws.insert(d);
     return {draws.begin(), draws.end()};
