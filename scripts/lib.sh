@@ -5,8 +5,9 @@
 # the same code (CI's, a worktree, a release clone) reuses what ccache already
 # holds. With debugging information ccache also hashes the build folder, and
 # so would miss what another clone compiled; the information names that
-# clone's folder then, which nothing reads.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# clone's folder then, which nothing reads. A script run from another clone's
+# script (the release's, the fresh root's) hashes relative to its own clone.
+export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 # tp_configure DIR [FIRST-OPTION...] -- [OPTION...]

@@ -41,9 +41,9 @@ export SOURCE_DATE_EPOCH
 # what a toolchain asks for.
 export CXXFLAGS="-ffile-prefix-map=$root=."
 export CFLAGS="$CXXFLAGS"
-# The files that the programs install get the commit's time too; cpack takes
-# the times of the files it packs.
-export TZ=UTC LC_ALL=C.UTF-8
+# cpack dates every file of a package at SOURCE_DATE_EPOCH; the file modes
+# come from the umask.
+export TZ=UTC
 umask 022
 
 rm -rf "$out/amd64" "$out/web" "$dist"
