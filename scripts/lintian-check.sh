@@ -7,7 +7,9 @@
 set -uo pipefail
 checker=()
 deb="$1"
-if [ "$(id -u)" -eq 0 ]; then
+# Where root cannot start a program as another user (a root entered through
+# proot), lintian runs as root and says so.
+if [ "$(id -u)" -eq 0 ] && runuser -u nobody -- true 2>/dev/null; then
     checker=(runuser -u nobody --)
     # The package may lie in a folder that nobody cannot enter (root's home).
     copy="$(mktemp -d)"

@@ -77,4 +77,4 @@ if [ "$status" -ne 0 ]; then
 fi
 (cd "$dist" && sha256sum tarvolo-pemrick_*.deb tarvolo.html pemrick.html >SHA256SUMS)
 echo "Release $version in $dist after $((SECONDS - start)) s:"
-(cd "$dist" && ls -l --time-style=+ . | sed -n 's/^\S*\s*\S*\s*\S*\s*\S*\s*\(\S*\)\s*\(.*\)/  \2  \1 bytes/p')
+(cd "$dist" && stat -c '  %n  %s bytes' *)

@@ -119,6 +119,11 @@ rm -f "$work/base.tar"
 # The host's name server, and its name, which sudo looks up.
 cp -L /etc/resolv.conf "$fresh/etc/resolv.conf"
 cp -L /etc/hosts "$fresh/etc/hosts"
+# Through proot, a process that has changed its user cannot start another
+# program: apt keeps root for its downloads rather than hand them to _apt.
+if [ ${#proot[@]} -gt 0 ]; then
+    echo 'APT::Sandbox::User "root";' >"$fresh/etc/apt/apt.conf.d/90proot"
+fi
 # Daemons that packages bring along are not started inside the root.
 printf '#!/bin/sh\nexit 101\n' >"$fresh/usr/sbin/policy-rc.d"
 chmod 755 "$fresh/usr/sbin/policy-rc.d"
