@@ -54,7 +54,11 @@ tp_generator "$build/host-tools"
 
 configured=$SECONDS
 if [ -n "$only_package" ]; then
-    parts=(-DTP_BUILD_TESTS=OFF -DTP_BUILD_BENCHMARKS=OFF)
+    # The programs of the tests run from the build folder and find the
+    # sysroot's libraries through their run path; installing removes that
+    # path but leaves its room in the program, whose size would then follow
+    # the folder of the clone.
+    parts=(-DTP_BUILD_TESTS=OFF -DTP_BUILD_BENCHMARKS=OFF -DCMAKE_SKIP_BUILD_RPATH=ON)
     targets=(--target runtime)
 else
     parts=(-DTP_BUILD_TESTS=ON -DTP_BUILD_BENCHMARKS=OFF)
