@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/lib.sh"
 tp_as_root || tp_skip "the release installs its tools and makes the arm64 sysroot with root or sudo; would build the downloads twice and compare them"
-"$root/scripts/install-deps.sh" "$root/scripts/packages/reproducible.txt"
+"$root/scripts/install-deps.sh" "$root/scripts/packages/reproducible.list"
 start=$SECONDS
 
 work="$(mktemp -d /var/tmp/reproducible.XXXXXX)"
