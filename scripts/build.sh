@@ -11,28 +11,13 @@
 #                                           build/ has them off
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib.sh"
 build="${BUILD_DIR:-$root/build}"
-# Paths below the clone are hashed relative to it, so that another clone of
-# the same code (CI's, a worktree) reuses what ccache already holds.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
-# With debugging information ccache also hashes the build folder, and so
-# would miss what another clone compiled; the information names that clone's
-# folder then, which nothing reads.
-export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-targets=()
 if [ "${1:-}" = programs ]; then
     shift
-    targets=(--target runtime)
-    parts=(-DTP_BUILD_TESTS=OFF -DTP_BUILD_BENCHMARKS=OFF)
+    tp_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTP_BUILD_TESTS=OFF -DTP_BUILD_BENCHMARKS=OFF -- "$@"
+    cmake --build "$build" --parallel "$(nproc)" --target runtime
 else
-    parts=(-DTP_BUILD_TESTS=ON -DTP_BUILD_BENCHMARKS=ON)
+    tp_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -- -DTP_BUILD_TESTS=ON -DTP_BUILD_BENCHMARKS=ON "$@"
+    cmake --build "$build" --parallel "$(nproc)"
 fi
-
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${parts[@]}" "$@"
-elif [ ${#targets[@]} -eq 0 ] && grep -Eq '^TP_BUILD_(TESTS|BENCHMARKS):BOOL=OFF$' "$build/CMakeCache.txt"; then
-    cmake -B "$build" "${parts[@]}" "$@"
-elif [ $# -gt 0 ]; then
-    cmake -B "$build" "$@"
-fi
-cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

@@ -9,6 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 package=tarvolo-pemrick
+source "$root/scripts/lib.sh"
 
 declare -A caption=([pemrick]=Form1 [tarvolo]=Form2)
 programs=()
@@ -16,21 +17,12 @@ for program in pemrick tarvolo; do
     [ -x "$build/$program/$program" ] && programs+=("$program")
 done
 if [ ${#programs[@]} -eq 0 ]; then
-    echo "No program is built yet; there is nothing to package."
-    exit 0
+    tp_skip "no program is built yet in $build; would package, install and start them"
 fi
-
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
-elif sudo -n true 2>/dev/null; then
-    as_root=(sudo -n)
-else
-    echo "Skipped: installing the package needs root or sudo."
-    exit 0
-fi
+tp_as_root || tp_skip "installing the package needs root or sudo; would build, install and start it"
+as_root=("${TP_AS_ROOT[@]}")
 if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    echo "Skipped: $package is installed on this machine already, and this check would replace it."
-    exit 0
+    tp_skip "$package is installed on this machine already, and this check would replace it"
 fi
 
 installed_packages() { dpkg-query -W -f='${Package}:${Architecture} ${Status}\n' | awk '$4 == "installed" {print $1}' | sort; }

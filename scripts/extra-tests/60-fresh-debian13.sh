@@ -7,7 +7,11 @@
 # closed from the host), then runs the ctest suite of the main build there
 # through scripts/test.sh, and the package stage (scripts/extra-tests/
 # 50-package.sh) on that build. Prints how many packages and MB each command
-# installed, and the times. Needs root; it is skipped otherwise.
+# installed, and the times. Needs root or sudo; it is skipped otherwise.
+# Where this machine may not mount (a container with the default
+# capabilities), the root is entered through proot, which binds the host's
+# /dev, /proc and /tmp into it by following the system calls; the device
+# nodes of the root's tarball are never made, as the host's /dev stands there.
 #
 # The base root is kept as a tarball in $TP_FRESH_CACHE
 # (/var/cache/tarvolo-pemrick by default) for a week, beside the packages
@@ -27,11 +31,27 @@ suite="${TP_FRESH_SUITE:-trixie}"
 cache="${TP_FRESH_CACHE:-/var/cache/tarvolo-pemrick}"
 user="${TP_FRESH_USER:-}"
 
+source "$root/scripts/lib.sh"
+what="would make a fresh $suite root and run scripts/run.sh and the main suite in it"
 if [ "$(id -u)" -ne 0 ]; then
-    echo "Skipped: making a Debian root needs root."
-    exit 0
+    tp_as_root || tp_skip "making a Debian root needs root or sudo; $what"
+    exec "${TP_AS_ROOT[@]}" env ${TP_FRESH_SUITE:+TP_FRESH_SUITE="$TP_FRESH_SUITE"} \
+        ${TP_FRESH_CACHE:+TP_FRESH_CACHE="$TP_FRESH_CACHE"} ${TP_FRESH_USER:+TP_FRESH_USER="$TP_FRESH_USER"} \
+        ${TP_FRESH_COMMAND:+TP_FRESH_COMMAND="$TP_FRESH_COMMAND"} ${DISPLAY:+DISPLAY="$DISPLAY"} \
+        bash "${BASH_SOURCE[0]}"
 fi
-"$root/scripts/install-deps.sh"  # mmdebstrap, and Xvfb and python3-xlib for the host's screen
+"$root/scripts/install-deps.sh"  # mmdebstrap, proot, and Xvfb and python3-xlib for the host's screen
+# Mounting into the root, as mmdebstrap tests it; else proot, which needs to
+# trace the processes it runs.
+if unshare --mount --propagation unchanged -- true 2>/dev/null; then
+    proot=()
+elif proot -r / true 2>/dev/null; then
+    proot=(proot -w /)
+    [ -z "$user" ] || tp_skip "sudo does not work through proot, and this machine cannot mount; $what as $user"
+    echo "This machine cannot mount: the fresh root is entered through proot."
+else
+    tp_skip "this machine can neither mount nor trace processes (proot); $what"
+fi
 start=$SECONDS
 
 work="$(mktemp -d)"
@@ -48,6 +68,7 @@ cleanup() {
     done
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        [ ${#proot[@]} -eq 0 ] || break
         umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" || true
     done
     # Deleting through a mount that is still there would delete the host's files.
@@ -65,8 +86,20 @@ trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 bind() {  # bind SOURCE TARGET-INSIDE-THE-ROOT
     mkdir -p "$fresh$2"
-    mount --bind "$1" "$fresh$2"
-    mounted+=("$fresh$2")
+    if [ ${#proot[@]} -gt 0 ]; then
+        proot+=(-b "$1:$2")
+    else
+        mount --bind "$1" "$fresh$2"
+        mounted+=("$fresh$2")
+    fi
+}
+# enter COMMAND...: runs the command inside the root.
+enter() {
+    if [ ${#proot[@]} -gt 0 ]; then
+        "${proot[@]}" -r "$fresh" "$@"
+    else
+        chroot "$fresh" "$@"
+    fi
 }
 
 # The base root: from the cache while it is younger than a week, else new.
@@ -81,21 +114,31 @@ if [ -z "$(find "$base" -mtime -7 2>/dev/null)" ]; then
     fi
     echo "Made a fresh $suite root in $((SECONDS - start)) s."
 fi
-tar -C "$fresh" -xf "$base"
+tar -C "$fresh" --exclude='./dev/*' -xf "$base"
 rm -f "$work/base.tar"
 # The host's name server, and its name, which sudo looks up.
 cp -L /etc/resolv.conf "$fresh/etc/resolv.conf"
 cp -L /etc/hosts "$fresh/etc/hosts"
+# Through proot, a process that has changed its user cannot start another
+# program: apt keeps root for its downloads rather than hand them to _apt.
+if [ ${#proot[@]} -gt 0 ]; then
+    echo 'APT::Sandbox::User "root";' >"$fresh/etc/apt/apt.conf.d/90proot"
+fi
 # Daemons that packages bring along are not started inside the root.
 printf '#!/bin/sh\nexit 101\n' >"$fresh/usr/sbin/policy-rc.d"
 chmod 755 "$fresh/usr/sbin/policy-rc.d"
 
-mount -t proc proc "$fresh/proc"
-mounted+=("$fresh/proc")
-bind /dev /dev
-bind /dev/pts /dev/pts
-mount -t tmpfs tmpfs "$fresh/dev/shm"
-mounted+=("$fresh/dev/shm")
+if [ ${#proot[@]} -gt 0 ]; then
+    bind /proc /proc
+    bind /dev /dev
+else
+    mount -t proc proc "$fresh/proc"
+    mounted+=("$fresh/proc")
+    bind /dev /dev
+    bind /dev/pts /dev/pts
+    mount -t tmpfs tmpfs "$fresh/dev/shm"
+    mounted+=("$fresh/dev/shm")
+fi
 # The host's /tmp, with the host's X server's socket in /tmp/.X11-unix; the
 # virtual screens of the tests inside see the host's ones and pick other
 # display numbers.
@@ -104,9 +147,9 @@ bind /tmp /tmp
 if [ -n "$user" ]; then
     # A machine with a user account has Debian's user tools (passwd, of
     # priority required); the minimal root has none.
-    chroot "$fresh" apt-get update -q >/dev/null
-    chroot "$fresh" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q passwd >/dev/null
-    chroot "$fresh" useradd --create-home --shell /bin/bash "$user"
+    enter apt-get update -q >/dev/null
+    enter env DEBIAN_FRONTEND=noninteractive apt-get install -y -q passwd >/dev/null
+    enter useradd --create-home --shell /bin/bash "$user"
     echo "$user ALL=(ALL) NOPASSWD: ALL" >"$fresh/etc/sudoers.d/$user"
     home="/home/$user"
     as_user=(runuser -u "$user" --)
@@ -123,15 +166,20 @@ mkdir -p "$ccache_dir"
 if [ -z "$user" ]; then
     bind "$ccache_dir" "$home/.cache/ccache"
 fi
-git clone --quiet "$root" "$fresh$home/src"
-git -C "$fresh$home/src" checkout --quiet --detach "$(git -C "$root" rev-parse HEAD)"
-[ -z "$user" ] || chroot "$fresh" chown -R "$user:" "$home/src"
+git -c safe.directory="*" clone --quiet "$root" "$fresh$home/src"
+git -C "$fresh$home/src" checkout --quiet --detach "$(git -c safe.directory="*" -C "$root" rev-parse HEAD)"
+[ -z "$user" ] || enter chown -R "$user:" "$home/src"
 
 # inside COMMAND: runs the command in the clone inside the root, with the
 # environment of a fresh login, DISPLAY alone taken over.
+if [ ${#proot[@]} -gt 0 ]; then
+    entering="$(printf '%q ' "${proot[@]}" -r "$fresh")"
+else
+    entering="chroot $(printf '%q' "$fresh")"
+fi
 cat >"$work/inside" <<EOF
 #!/bin/sh
-exec chroot "$fresh" ${as_user[*]} /usr/bin/env -i HOME="$home" LANG=C.UTF-8 \\
+exec $entering ${as_user[*]} /usr/bin/env -i HOME="$home" LANG=C.UTF-8 \\
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \\
     \${DISPLAY:+DISPLAY="\$DISPLAY"} \${TP_MAIN_SUITE_ONLY:+TP_MAIN_SUITE_ONLY=1} \\
     bash -c "cd ~/src && \$1"
@@ -142,7 +190,7 @@ chmod 755 "$work/run-tarvolo"
 
 # installed: the number of installed packages and their size in KiB.
 installed() {
-    chroot "$fresh" dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' |
+    enter dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' |
         awk '$1 == "ii" {n++; kib += $2} END {print n, kib}'
 }
 # grown BEFORE AFTER: how many packages and MB came in between.
