@@ -67,10 +67,15 @@ for arch in amd64 arm64; do
     [ -f "$deb" ] || { echo "No $deb was made" >&2; exit 1; }
     cp "$deb" "$dist/"
 done
-bash "$root/scripts/lintian-check.sh" "$dist/tarvolo-pemrick_${version}_amd64.deb" || status=1
-# The arm64 package was checked by lintian as it was made.
 cp "$out/web/tarvolo.html" "$out/web/pemrick.html" "$dist/"
-bash "$root/tests/web/run_page_tests.sh" "$dist" || status=1
+# The reproducibility stage's second clone compares its files byte for byte
+# with the first clone's, which passed these checks: it leaves them out
+# (TP_RELEASE_UNCHECKED=1).
+if [ -z "${TP_RELEASE_UNCHECKED:-}" ]; then
+    bash "$root/scripts/lintian-check.sh" "$dist/tarvolo-pemrick_${version}_amd64.deb" || status=1
+    # The arm64 package was checked by lintian as it was made.
+    bash "$root/tests/web/run_page_tests.sh" "$dist" || status=1
+fi
 if [ "$status" -ne 0 ]; then
     echo "A check failed: dist/ holds no SHA256SUMS." >&2
     exit 1

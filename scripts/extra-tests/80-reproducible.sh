@@ -26,8 +26,8 @@ done
 echo "== the release in $first"
 bash "$first/scripts/release.sh"
 made=$SECONDS
-echo "== the release in $second, compiled afresh"
-CCACHE_RECACHE=1 bash "$second/scripts/release.sh"
+echo "== the release in $second, compiled afresh; its files are held against the first's checked ones"
+CCACHE_RECACHE=1 TP_RELEASE_UNCHECKED=1 bash "$second/scripts/release.sh"
 remade=$SECONDS
 
 status=0
