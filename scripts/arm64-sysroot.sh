@@ -22,7 +22,7 @@ packages="$root/scripts/packages"
 start=$SECONDS
 
 release="$(. /etc/os-release && echo "${VERSION_CODENAME:?no release name in /etc/os-release}")"
-mapfile -t wanted < <(sed 's/#.*//' "$packages/cross-arm64-unpacked.list" | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+mapfile -t wanted < <(tp_package_names "$packages/cross-arm64-unpacked.list")
 # "sysroot 2" stands for the way it is made below: a change there changes it.
 key="$(printf '%s\n' "sysroot 2" "$release" "${wanted[@]}" | sha256sum | cut -c1-16)"
 if [ "$(id -u)" -eq 0 ]; then

@@ -10,13 +10,14 @@
 # Runs as root or through sudo.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib.sh"
 case "${1:-all}" in
     run) lists=("$root/scripts/packages/base.txt") ;;
     all) lists=("$root"/scripts/packages/*.txt) ;;
     *) lists=("$@") ;;
 esac
 
-mapfile -t packages < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+mapfile -t packages < <(tp_package_names "${lists[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -53,6 +53,13 @@ tp_generator() {
     TP_GENERATOR="$host/toolkit/windowclass"
 }
 
+# tp_package_names LIST...: the package names of the lists, one a line,
+# sorted and each once; a list names packages separated by blanks and lines,
+# with comments from "#" to the end of a line.
+tp_package_names() {
+    cat "$@" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u
+}
+
 # tp_as_root: sets TP_AS_ROOT to the prefix that runs a command as root:
 # nothing for root, sudo for a user who may use it without a password being
 # asked here, else fails.
