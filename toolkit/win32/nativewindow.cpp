@@ -1,6 +1,6 @@
 #include "toolkit/win32/nativewindow.h"
 
-#include <vector>
+#include <string_view>
 
 #include "toolkit/win32/controlname.h"
 #include "toolkit/win32/utf16.h"
@@ -59,7 +59,8 @@ void NativeWindow::create(const wchar_t* windowClass, DWORD style, DWORD exStyle
         return true;
     }();
     (void)registered;
-    const bool own = windowClass == formWindowClass || windowClass == panelWindowClass;
+    const std::wstring_view name(windowClass);
+    const bool own = name == formWindowClass || name == panelWindowClass;
     const HWND parent = child ? parkingWindow() : nullptr;
     const HWND hwnd = CreateWindowExW(exStyle, windowClass, L"", style | (child ? WS_CHILD : 0), 0, 0, 0, 0, parent,
                                       nullptr, GetModuleHandleW(nullptr), own ? this : nullptr);
@@ -122,9 +123,17 @@ LRESULT CALLBACK NativeWindow::toolkitClassProcedure(HWND hwnd, UINT msg, WPARAM
 LRESULT CALLBACK NativeWindow::procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept
 {
     NativeWindow* peer = nativeWindowOf(hwnd);
-    if (!peer)
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    return peer->dispatch(msg, wParam, lParam);
+    if (peer)
+        return peer->dispatch(msg, wParam, lParam);
+    // The parking window. An EDIT keeps telling the window it was made on,
+    // whatever parent it has later: its notifications are passed on from
+    // here to its peer, as a window or a panel passes them on.
+    if (msg == WM_COMMAND)
+        if (NativeWindow* control = nativeWindowOf(reinterpret_cast<HWND>(lParam))) {
+            control->command(HIWORD(wParam));
+            return 0;
+        }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 LRESULT NativeWindow::dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
