@@ -41,9 +41,9 @@ if [ "${1:-}" = programs ]; then
         fi
     done
     if [ ${#targets[@]} -eq 0 ]; then
-        echo "This build has no Windows programs yet (the toolkit's Win32 backend makes them);" \
-             "built the Qt-free layers alone."
-        targets=(--target tarvolo_core --target toolkit)
+        echo "This clone has no Windows programs yet (the toolkit's Win32 backend makes them):" \
+             "configured $build, built nothing."
+        exit 0
     fi
     cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
     exit
