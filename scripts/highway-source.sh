@@ -16,10 +16,13 @@ folder="$(mkdir -p "$1" && cd "$1" && pwd)"
 package=libhwy-dev
 version="$(dpkg-query -W -f='${Version}' "$package")"
 source_name="$(dpkg-query -W -f='${source:Package}' "$package")"
-upstream="${version#*:}"
+# A binary rebuilt alone (1.2.0-2+b2) comes from the source of its own
+# version without the rebuild's suffix (1.2.0-2).
+source_version="$(dpkg-query -W -f='${source:Version}' "$package")"
+upstream="${source_version#*:}"
 upstream="${upstream%-*}"
 unpacked="$folder/$source_name-$upstream"
-stamp="$folder/$source_name-$version.unpacked"
+stamp="$folder/$source_name-$source_version.unpacked"
 if [ -f "$stamp" ] && [ -f "$unpacked/hwy/targets.cc" ]; then
     echo "$unpacked"
     exit 0
@@ -51,7 +54,7 @@ settings=(-o Dir::Etc::sourcelist="$apt/sources.list" -o Dir::Etc::sourceparts="
           -o APT::Sandbox::User="$(id -un)")
 apt-get "${settings[@]}" -qq update
 rm -rf "$unpacked" "$stamp"
-(cd "$folder" && apt-get "${settings[@]}" -q source "$source_name=$version" >/dev/null)
+(cd "$folder" && apt-get "${settings[@]}" -q source "$source_name=$source_version" >/dev/null)
 [ -f "$unpacked/hwy/targets.cc" ] || { echo "The source package of $source_name has no hwy/targets.cc" >&2; exit 1; }
 touch "$stamp"
 echo "$unpacked"
