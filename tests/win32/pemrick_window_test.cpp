@@ -7,6 +7,7 @@
 
 #include "tests/namedrows.h"
 #include "tests/pemrick/editorsteps.h"
+#include "superposition/superposition.h"
 #include "tests/superposition/support.h"
 #include "tests/win32/windowdriver.h"
 
@@ -153,16 +154,26 @@ TEST_F(PemrickWindow, UncheckingNeverBringsRemovedValuesBack)
 
 TEST_F(PemrickWindow, TheContentsFieldKeepsATextBeyondTheSystemsUsualLimit)
 {
-    // 6,000 values of six digits: 41,999 characters, beyond an EDIT's
-    // usual 30,000.
-    std::string typed;
-    for (int i = 0; i < 6000; ++i)
-        typed += (i ? " " : "") + std::to_string(100000 + i);
+    // Ten values, then three times "plus" ten steps: 10,000 values, 48,890
+    // characters, beyond an EDIT's usual 30,000.
+    TSuperPosition expected(nullptr);
+    expected.setEindeutig(false);
     program->click("Button2");
-    program->type("Edit1", typed);
-    program->click("Button1");
-    EXPECT_EQ(count(), "6000");
-    EXPECT_EQ(contents(), typed);
+    for (const char* typed : {"0 1 2 3 4 5 6 7 8 9", "0 10 20 30 40 50 60 70 80 90",
+                                     "0 100 200 300 400 500 600 700 800 900",
+                                     "0 1000 2000 3000 4000 5000 6000 7000 8000 9000"}) {
+        program->type("Edit1", typed);
+        if (expected.count() == 0) {
+            program->click("Button1");
+            expected.addValues(typed);
+        } else {
+            program->click("Button4");
+            expected.plusValues(typed);
+        }
+    }
+    EXPECT_EQ(count(), "10000");
+    EXPECT_GT(expected.valuesAsString().size(), 30000u);
+    EXPECT_EQ(contents(), expected.valuesAsString());
 }
 
 TEST_F(PemrickWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero)

@@ -43,11 +43,10 @@ std::vector<std::int32_t> numbersIn(const std::string& text)
 
 class TarvoloWindow : public ::testing::Test {
 protected:
-    void start(const std::string& program = TP_TARVOLO_EXE,
-               const std::vector<std::pair<std::string, std::string>>& environment = {{"LC_ALL", "de_DE.UTF-8"}})
+    void start(const std::string& program = TP_TARVOLO_EXE)
     {
         startedAt_ = millisecondsSinceMidnight();
-        window = std::make_unique<ProgramWindow>(program, environment);
+        window = std::make_unique<ProgramWindow>(program);
         shownAt_ = millisecondsSinceMidnight();
         ASSERT_TRUE(window->started()) << program;
     }
@@ -220,9 +219,11 @@ TEST_F(TarvoloWindow, TheLargestCountGivesThePlainLoopsFiguresWithTheDesktopsDig
     EXPECT_EQ(window->text("Edit1"), std::to_string(nextSingleThrow()));
 }
 
-TEST_F(TarvoloWindow, ErrorBoxesAndTheMeanFollowTheUsersLocale)
+// Wine takes the user's locale from LC_ALL, as the program and its driver
+// find it: ctest runs these tests under a German one, and the English
+// fixture's apart, under an English one.
+TEST_F(TarvoloWindow, TheMeanHasTheDecimalCommaOfAGermanLocale)
 {
-    // Under a German locale (this fixture's) the mean has a decimal comma.
     ASSERT_TRUE(learnSeed());
     window->type("Edit2", "2");
     Expected expected = plainThrow(2);
@@ -231,10 +232,7 @@ TEST_F(TarvoloWindow, ErrorBoxesAndTheMeanFollowTheUsersLocale)
     EXPECT_NE(expected.mean.find(','), std::string::npos) << expected.mean;
 }
 
-class TarvoloWindowInEnglish : public TarvoloWindow {
-protected:
-    void SetUp() override { start(TP_TARVOLO_EXE, {{"LC_ALL", "en_US.UTF-8"}}); }
-};
+class TarvoloWindowInEnglish : public TarvoloWindow {};
 
 TEST_F(TarvoloWindowInEnglish, TheMeanHasADecimalPoint)
 {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <map>
 #include <thread>
 
 #include "toolkit/win32/controlname.h"
@@ -72,26 +71,6 @@ std::wstring windowText(HWND hwnd)
     return text;
 }
 
-// The driver's environment with the variables given set on top.
-std::wstring environmentBlock(const std::vector<std::pair<std::string, std::string>>& changes)
-{
-    std::map<std::wstring, std::wstring> variables;
-    wchar_t* all = GetEnvironmentStringsW();
-    for (const wchar_t* entry = all; *entry; entry += wcslen(entry) + 1) {
-        const std::wstring text(entry);
-        const std::size_t equals = text.find(L'=', 1);
-        if (equals != std::wstring::npos)
-            variables[text.substr(0, equals)] = text.substr(equals + 1);
-    }
-    FreeEnvironmentStringsW(all);
-    for (const auto& [name, value] : changes)
-        variables[widened(name)] = widened(value);
-    std::wstring block;
-    for (const auto& [name, value] : variables)
-        block += name + L"=" + value + L'\0';
-    return block + L'\0';
-}
-
 LPARAM pointAt(HWND hwnd)
 {
     RECT area;
@@ -150,16 +129,14 @@ std::wstring windowsPath(const std::string& path)
     return widened(path);
 }
 
-ProgramWindow::ProgramWindow(const std::string& program,
-                             const std::vector<std::pair<std::string, std::string>>& environment)
+ProgramWindow::ProgramWindow(const std::string& program)
 {
     std::wstring path = windowsPath(program);
     std::wstring commandLine = L"\"" + path + L"\"";
-    std::wstring block = environmentBlock(environment);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                        block.data(), nullptr, &startup, &process_))
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
         return;
     Search search{process_.dwProcessId, formWindowClass};
     waitFor([&] {
@@ -345,6 +322,53 @@ HWND ProgramWindow::findBox() const
 
 namespace {
 
+// The pixels of a part of the screen, or of an icon drawn on a background.
+std::vector<std::uint32_t> pixels(int width, int height, const std::function<void(HDC)>& draw)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    draw(memory);
+    std::vector<std::uint32_t> bits(std::size_t(width) * std::size_t(height));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SelectObject(memory, previous);
+    GetDIBits(memory, bitmap, 0, UINT(height), bits.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return bits;
+}
+
+// Whether the static shows the system's icon: its pixels on the screen are
+// those of the icon drawn here on the box's background. (An icon's handle
+// means nothing in another process.)
+bool showsIcon(HWND iconStatic, LPCWSTR icon)
+{
+    if (!iconStatic)
+        return false;
+    RECT place;
+    GetWindowRect(iconStatic, &place);
+    const int side = GetSystemMetrics(SM_CXICON);
+    const auto shown = pixels(side, side, [&](HDC dc) {
+        const HDC screen = GetDC(nullptr);
+        BitBlt(dc, 0, 0, side, side, screen, place.left, place.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
+    const auto expected = pixels(side, side, [&](HDC dc) {
+        const RECT all{0, 0, side, side};
+        FillRect(dc, &all, GetSysColorBrush(COLOR_3DFACE));
+        DrawIcon(dc, 0, 0, LoadIconW(nullptr, icon));
+    });
+    return shown == expected;
+}
+
 BOOL CALLBACK collectButton(HWND hwnd, LPARAM parameter)
 {
     wchar_t windowClass[16] = {};
@@ -364,14 +388,9 @@ std::optional<SeenErrorBox> ProgramWindow::errorBox(std::chrono::milliseconds wa
     SeenErrorBox seen;
     seen.caption = narrowed(windowText(box));
     // A message box's text stands in the static of the id 0xFFFF, its icon
-    // in the static of the id 0x0440 (20 for the stop sign on Windows, which
-    // shows it by the system's own icon).
+    // in the static of the id 0x0440 (0x14 on Windows).
     seen.text = narrowed(windowText(GetDlgItem(box, 0xFFFF)));
-    const HWND icon = GetDlgItem(box, 0x0440) ? GetDlgItem(box, 0x0440) : GetDlgItem(box, 0x14);
-    DWORD_PTR shown = 0;
-    if (icon)
-        SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_NORMAL, patience, &shown);
-    seen.stopIcon = shown && reinterpret_cast<HICON>(shown) == LoadIconW(nullptr, IDI_ERROR);
+    seen.stopIcon = showsIcon(GetDlgItem(box, 0x0440) ? GetDlgItem(box, 0x0440) : GetDlgItem(box, 0x14), IDI_ERROR);
     EnumChildWindows(box, &collectButton, reinterpret_cast<LPARAM>(&seen.buttons));
     seen.windowDisabled = !IsWindowEnabled(window_);
     seen.ownedByWindow = GetWindow(box, GW_OWNER) == window_;

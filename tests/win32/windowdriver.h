@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -38,10 +37,10 @@ struct SeenErrorBox {
 class ProgramWindow {
 public:
     // Starts the program (a path of this machine; under Wine a Unix path
-    // serves) with these environment variables set on top of the driver's
-    // own, and waits for its window.
-    explicit ProgramWindow(const std::string& program,
-                           const std::vector<std::pair<std::string, std::string>>& environment = {});
+    // serves) in the driver's environment, and waits for its window. (Wine
+    // takes the locale from the environment it was started in, not from
+    // the one a program hands its child.)
+    explicit ProgramWindow(const std::string& program);
     ~ProgramWindow();
     ProgramWindow(const ProgramWindow&) = delete;
     ProgramWindow& operator=(const ProgramWindow&) = delete;

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         std::fputs("usage: windowshot PROGRAM OUT.bmp [click:NAME | type:NAME=TEXT]...\n", stderr);
         return 2;
     }
-    ProgramWindow program(argv[1], {{"LC_ALL", "de_DE.UTF-8"}});
+    ProgramWindow program(argv[1]);
     if (!program.started()) {
         std::fprintf(stderr, "windowshot: %s showed no window\n", argv[1]);
         return 1;
