@@ -97,6 +97,27 @@ protected:
         seed_ = randomSeed();
         return {histogramLines(tally), count > 0 ? formatGeneral(tally.sum / count, separator) : "0"};
     }
+    Expected batchThrow(std::int32_t count)
+    {
+        const auto wurf = makeDiceSums();
+        setRandomSeed(seed_);
+        const ThrowTally tally = throwBatch(*wurf, count);
+        seed_ = randomSeed();
+        return {histogramLines(tally), formatGeneral(meanOf(tally, count), ",")};
+    }
+    // The smallest count from 2 whose mean, from the state now, is no whole
+    // number: its figure shows the decimal separator.
+    std::int32_t countWithAFraction()
+    {
+        const std::uint32_t kept = seed_;
+        std::int32_t count = 2;
+        while (plainThrow(count).mean.find(',') == std::string::npos) {
+            seed_ = kept;
+            ++count;
+        }
+        seed_ = kept;
+        return count;
+    }
     std::int32_t nextSingleThrow()
     {
         const auto wurf = makeDiceSums();
@@ -207,10 +228,13 @@ TEST_F(TarvoloWindow, WirfDieAnzahlShowsTheHistogramAndTheMeanAndEveryErrorBox)
     EXPECT_EQ(window->text("Edit1"), std::to_string(nextSingleThrow()));
 }
 
-TEST_F(TarvoloWindow, TheLargestCountGivesThePlainLoopsFiguresWithTheDesktopsDigits)
+// The plain loop would take minutes for the largest count: here the batch
+// throw's kernel gives the figures, as the kernel's own tests (which run
+// under Wine too) hold it to the plain loop's.
+TEST_F(TarvoloWindow, TheLargestCountGivesTheBatchThrowsFiguresWithTheDesktopsDigits)
 {
     ASSERT_TRUE(learnSeed());
-    const Expected expected = plainThrow(2147483647);
+    const Expected expected = batchThrow(2147483647);
     window->type("Edit2", "2147483647");
     window->click("Button2");
     EXPECT_EQ(window->rows("ListBox1"), expected.lines);
@@ -225,8 +249,9 @@ TEST_F(TarvoloWindow, TheLargestCountGivesThePlainLoopsFiguresWithTheDesktopsDig
 TEST_F(TarvoloWindow, TheMeanHasTheDecimalCommaOfAGermanLocale)
 {
     ASSERT_TRUE(learnSeed());
-    window->type("Edit2", "2");
-    Expected expected = plainThrow(2);
+    const std::int32_t count = countWithAFraction();
+    window->type("Edit2", std::to_string(count));
+    const Expected expected = plainThrow(count);
     window->click("Button2");
     EXPECT_EQ(window->text("Edit3"), expected.mean);
     EXPECT_NE(expected.mean.find(','), std::string::npos) << expected.mean;
@@ -237,8 +262,9 @@ class TarvoloWindowInEnglish : public TarvoloWindow {};
 TEST_F(TarvoloWindowInEnglish, TheMeanHasADecimalPoint)
 {
     ASSERT_TRUE(learnSeed());
-    window->type("Edit2", "2");
-    const Expected expected = plainThrow(2, ".");
+    const std::int32_t count = countWithAFraction();
+    window->type("Edit2", std::to_string(count));
+    const Expected expected = plainThrow(count, ".");
     window->click("Button2");
     EXPECT_EQ(window->text("Edit3"), expected.mean);
     EXPECT_NE(expected.mean.find('.'), std::string::npos) << expected.mean;
@@ -251,18 +277,21 @@ class TarvoloWindowRenamed : public TarvoloWindow {
 protected:
     void SetUp() override
     {
-        renamed_ = std::string(TP_WIN32_TEST_FOLDER) + "/W\xc3\x9c" "RFEL.Spiel.exe";
-        ASSERT_TRUE(CopyFileW(windowsPath(TP_TARVOLO_EXE).c_str(), windowsPath(renamed_).c_str(), FALSE));
-        start(renamed_);
+        // Beside the program, in the folder Windows names.
+        const std::wstring program = windowsPath(TP_TARVOLO_EXE);
+        renamed_ = program.substr(0, program.find_last_of(L'\\') + 1) + widened("W\xc3\x9c" "RFEL.Spiel.exe");
+        ASSERT_TRUE(CopyFileW(program.c_str(), renamed_.c_str(), FALSE))
+            << narrowed(program) << " -> " << narrowed(renamed_) << ": error " << GetLastError();
+        start(narrowed(renamed_));
     }
     void TearDown() override
     {
         window.reset();
-        DeleteFileW(windowsPath(renamed_).c_str());
+        DeleteFileW(renamed_.c_str());
     }
 
 private:
-    std::string renamed_;
+    std::wstring renamed_;
 };
 
 TEST_F(TarvoloWindowRenamed, NamesTheErrorBoxAfterTheFile)
