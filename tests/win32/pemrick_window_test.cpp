@@ -142,6 +142,13 @@ TEST_F(PemrickWindow, WorksFromTheKeyboardAlone)
     EXPECT_EQ(count(), "0");
 }
 
+TEST_F(PemrickWindow, EachFieldIsNamedByItsLabel)
+{
+    EXPECT_EQ(program->accessibleName("Edit3"), "Anzahl");
+    EXPECT_EQ(program->accessibleName("Edit2"), "Inhalt");
+    EXPECT_EQ(program->accessibleName("Edit1"), "Eingabefeld");
+}
+
 TEST_F(PemrickWindow, UncheckingNeverBringsRemovedValuesBack)
 {
     program->type("Edit1", "1 1 2");

@@ -153,6 +153,21 @@ TEST_F(TarvoloWindow, StartsWithTheDiceAndAllTheirSumsAndTheFocusInTheSums)
     EXPECT_EQ(outer.bottom - outer.top, 365);
 }
 
+// The fields without a label (the list, the single throw's field) are
+// named by the system's annotation, which Wine does not read back: they are
+// not asked here.
+TEST_F(TarvoloWindow, EachFieldIsNamedByItsLabel)
+{
+    for (const auto& [field, name] : std::vector<std::pair<std::string, std::string>>{
+             {"w1", "W\xc3\xbcrfel 1"},
+             {"w2", "W\xc3\xbcrfel 2"},
+             {"w3", "W\xc3\xbcrfel 3"},
+             {"Edit2", "Anzahl"},
+             {"Edit3", "Mittelwert"},
+             {"alle", "Alle m\xc3\xb6glichen Kombinationen"}})
+        EXPECT_EQ(window->accessibleName(field), name) << field;
+}
+
 TEST_F(TarvoloWindow, TabWalksTheEnabledControlsPanelByPanel)
 {
     std::vector<std::string> walk;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <thread>
 
+#include <oleacc.h>
+
 #include "toolkit/win32/controlname.h"
 
 namespace {
@@ -210,6 +212,27 @@ bool ProgramWindow::enabled(const std::string& name) const
     return IsWindowEnabled(control(name));
 }
 
+std::string ProgramWindow::accessibleName(const std::string& name) const
+{
+    static const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    (void)com;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control(name), DWORD(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return {};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    std::string read;
+    if (SUCCEEDED(object->get_accName(self, &text)) && text) {
+        read = narrowed(std::wstring(text, SysStringLen(text)));
+        SysFreeString(text);
+    }
+    object->Release();
+    return read;
+}
+
 std::string ProgramWindow::focused() const
 {
     GUITHREADINFO info{};
@@ -390,7 +413,9 @@ std::optional<SeenErrorBox> ProgramWindow::errorBox(std::chrono::milliseconds wa
     // A message box's text stands in the static of the id 0xFFFF, its icon
     // in the static of the id 0x0440 (0x14 on Windows).
     seen.text = narrowed(windowText(GetDlgItem(box, 0xFFFF)));
-    seen.stopIcon = showsIcon(GetDlgItem(box, 0x0440) ? GetDlgItem(box, 0x0440) : GetDlgItem(box, 0x14), IDI_ERROR);
+    // The box paints its icon a moment after it appears.
+    const HWND icon = GetDlgItem(box, 0x0440) ? GetDlgItem(box, 0x0440) : GetDlgItem(box, 0x14);
+    seen.stopIcon = waitFor([&] { return showsIcon(icon, IDI_ERROR); }, std::chrono::seconds(3));
     EnumChildWindows(box, &collectButton, reinterpret_cast<LPARAM>(&seen.buttons));
     seen.windowDisabled = !IsWindowEnabled(window_);
     seen.ownedByWindow = GetWindow(box, GW_OWNER) == window_;

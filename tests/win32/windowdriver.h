@@ -55,6 +55,9 @@ public:
     std::vector<std::string> rows(const std::string& name) const;
     bool checked(const std::string& name) const;
     bool enabled(const std::string& name) const;
+    // The name a screen reader reads for the control (its client object's
+    // accName, through the system's accessibility).
+    std::string accessibleName(const std::string& name) const;
     // The name of the control with the keyboard focus, the window's own name
     // when the window itself has it, empty when neither has.
     std::string focused() const;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include <windows.h>
+
 #include "tests/win32/windowdriver.h"
 
 int main(int argc, char** argv)
@@ -28,6 +30,10 @@ int main(int argc, char** argv)
             program.type(step.substr(5, equals - 5), step.substr(equals + 1));
         }
     }
+    // The window paints when its program has nothing else to do: the
+    // picture waits for that.
+    program.settle();
+    Sleep(500);
     program.settle();
     return program.saveScreenshot(argv[2]) ? 0 : 1;
 }

@@ -29,6 +29,12 @@ public:
     {
         buddy_ = nativeWindowOf(control).handle();
         setAccessibleText(buddy_, AccessibleText::name, windowText());
+        // Where the system's annotation is missing (Wine), a control is named
+        // by the nearest static text above it in the z-order, as in a
+        // dialog: the label goes right above its control.
+        const HWND above = GetWindow(buddy_, GW_HWNDPREV);
+        if (GetParent(buddy_) == GetParent(handle()) && above != handle())
+            SetWindowPos(handle(), above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     Extent fittedSize() const override
     {
