@@ -433,6 +433,9 @@ bool ProgramWindow::closeErrorBox()
     SendNotifyMessageW(ok, WM_SETFOCUS, 0, 0);
     sendKey(ok, VK_SPACE, 0);
     const bool gone = waitFor([&] { return !IsWindow(box); });
+    // The window is active again, and gives the focus back, a moment after
+    // the box has gone.
+    waitFor([&] { return !focused().empty(); }, std::chrono::seconds(3));
     settle();
     return gone;
 }

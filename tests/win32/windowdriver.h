@@ -82,7 +82,7 @@ public:
     // closed.
     std::optional<SeenErrorBox> errorBox(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
     // Presses the box's OK button with Space, as a user does, and waits until
-    // it has gone.
+    // it has gone and the window has the focus again.
     bool closeErrorBox();
 
     // Waits until the program has taken every message sent so far.
