@@ -35,14 +35,6 @@ if [ "${1:-}" = pages ]; then
     exit
 fi
 
-gtest="$build/googletest"
-if ! config="$(find "$gtest/install" -name GTestConfig.cmake 2>/dev/null | grep .)"; then
-    cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install" -DBUILD_GMOCK=OFF \
-        -Dgtest_disable_pthreads=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
-    cmake --build "$gtest/build" --parallel "$(nproc)"
-    cmake --install "$gtest/build" >/dev/null
-    config="$(find "$gtest/install" -name GTestConfig.cmake)"
-fi
-tp_configure "$build" "${first[@]}" -- -DGTest_DIR="$(dirname "$config")" -DTP_BUILD_TESTS=ON -DTP_BUILD_BENCHMARKS=ON "$@"
+tp_googletest "$toolchain" "$build/googletest" -Dgtest_disable_pthreads=ON
+tp_configure "$build" "${first[@]}" -- -DGTest_DIR="$TP_GTEST_DIR" -DTP_BUILD_TESTS=ON -DTP_BUILD_BENCHMARKS=ON "$@"
 cmake --build "$build" --parallel "$(nproc)"

@@ -53,6 +53,24 @@ tp_generator() {
     TP_GENERATOR="$host/toolkit/windowclass"
 }
 
+# tp_googletest TOOLCHAIN DIR [OPTION...]: GoogleTest built from the sources
+# Debian ships in /usr/src/googletest with the toolchain file, for a cross
+# build, and installed into DIR/install, where nothing is installed yet.
+# Sets TP_GTEST_DIR to the folder of its GTestConfig.cmake.
+tp_googletest() {
+    local toolchain="$1" folder="$2" config
+    shift 2
+    if ! config="$(find "$folder/install" -name GTestConfig.cmake 2>/dev/null | grep .)"; then
+        cmake -S /usr/src/googletest -B "$folder/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$folder/install" -DBUILD_GMOCK=OFF \
+            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+        cmake --build "$folder/build" --parallel "$(nproc)"
+        cmake --install "$folder/build" >/dev/null
+        config="$(find "$folder/install" -name GTestConfig.cmake)"
+    fi
+    TP_GTEST_DIR="$(dirname "$config")"
+}
+
 # tp_package_names LIST...: the package names of the lists, one a line,
 # sorted and each once; a list names packages separated by blanks and lines,
 # with comments from "#" to the end of a line.

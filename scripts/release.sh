@@ -4,7 +4,10 @@
 #   tarvolo-pemrick_<version>_amd64.deb   the two programs for amd64
 #   tarvolo-pemrick_<version>_arm64.deb   the same for arm64 (cross-built)
 #   tarvolo.html, pemrick.html            the two programs as web pages
-#   SHA256SUMS                            the checksums of the four
+#   tarvolo.exe, pemrick.exe              the two programs for Windows, one
+#                                         static file each (where this clone
+#                                         builds them)
+#   SHA256SUMS                            the checksums of all the others
 # Each file passes its checks first (lintian on both packages, the page tests
 # in Chromium and Firefox); SHA256SUMS is written last, only when all passed.
 # The version is the project's, from the top CMakeLists.txt.
@@ -46,7 +49,7 @@ export CFLAGS="$CXXFLAGS"
 export TZ=UTC
 umask 022
 
-rm -rf "$out/amd64" "$out/web" "$dist"
+rm -rf "$out/amd64" "$out/web" "$out/windows" "$dist"
 if [ -d "$out/arm64" ]; then
     find "$out/arm64" -mindepth 1 -maxdepth 1 ! -name sysroot -exec rm -rf {} +
 fi
@@ -60,6 +63,8 @@ echo "== arm64"
 BUILD_DIR="$out/amd64" TP_ARM64_BUILD_DIR="$out/arm64" bash "$root/scripts/cross-arm64.sh" package
 echo "== web pages"
 BUILD_DIR="$out/amd64" TP_WEB_BUILD_DIR="$out/web" bash "$root/scripts/build-web.sh" pages
+echo "== Windows"
+BUILD_DIR="$out/amd64" TP_WINDOWS_BUILD_DIR="$out/windows" bash "$root/scripts/build-windows.sh" programs
 
 status=0
 for arch in amd64 arm64; do
@@ -68,6 +73,18 @@ for arch in amd64 arm64; do
     cp "$deb" "$dist/"
 done
 cp "$out/web/tarvolo.html" "$out/web/pemrick.html" "$dist/"
+# The Windows programs without their symbols, which a user's program does
+# not need. The linker wrote no time stamp into them; strip writes one, the
+# last commit's (SOURCE_DATE_EPOCH). A clone whose toolkit has no Windows
+# backend yet builds none.
+exes=()
+for program in tarvolo pemrick; do
+    exe="$out/windows/$program/$program.exe"
+    if [ -f "$exe" ]; then
+        x86_64-w64-mingw32-strip -o "$dist/$program.exe" "$exe"
+        exes+=("$program.exe")
+    fi
+done
 # The reproducibility stage's second clone compares its files byte for byte
 # with the first clone's, which passed these checks: it leaves them out
 # (TP_RELEASE_UNCHECKED=1).
@@ -80,6 +97,6 @@ if [ "$status" -ne 0 ]; then
     echo "A check failed: dist/ holds no SHA256SUMS." >&2
     exit 1
 fi
-(cd "$dist" && sha256sum tarvolo-pemrick_*.deb tarvolo.html pemrick.html >SHA256SUMS)
+(cd "$dist" && sha256sum tarvolo-pemrick_*.deb tarvolo.html pemrick.html "${exes[@]}" >SHA256SUMS)
 echo "Release $version in $dist after $((SECONDS - start)) s:"
 (cd "$dist" && stat -c '  %n  %s bytes' *)

@@ -6,6 +6,10 @@
 #                                         (tarvolo.html, pemrick.html); opens
 #                                         Tarvolo's in the desktop's browser where
 #                                         there is a desktop
+#   scripts/run.sh windows                both programs for Windows in build-windows/
+#                                         (tarvolo.exe, pemrick.exe); starts
+#                                         Tarvolo's under Wine where there is a
+#                                         desktop
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="${1:-pemrick}"
@@ -26,7 +30,29 @@ case "$program" in
         echo "  $pages/tarvolo.html"
         echo "  $pages/pemrick.html"
         exit 0 ;;
-    *) echo "Unknown program '$program': name pemrick, tarvolo or web" >&2; exit 2 ;;
+    windows)
+        "$root/scripts/build-windows.sh" programs
+        build="${TP_WINDOWS_BUILD_DIR:-$root/build-windows}"
+        made=()
+        for exe in "$build/tarvolo/tarvolo.exe" "$build/pemrick/pemrick.exe"; do
+            [ -f "$exe" ] && made+=("$exe")
+        done
+        if [ ${#made[@]} -eq 0 ]; then
+            echo "The build made no .exe in $build: this clone builds the Windows programs' layers" \
+                 "but not yet the programs themselves." >&2
+            exit 1
+        fi
+        if [ -n "${DISPLAY:-}" ]; then
+            source "$root/scripts/wine-env.sh"
+            tp_wine_prefix "$build/wine"
+            echo "Starting ${made[0]} under Wine; the Windows programs are ${made[*]}"
+            exec "$TP_WINE" "${made[0]}"
+        fi
+        echo "Built the Windows programs; copy one to a Windows PC and start it there, or start it"
+        echo "under Wine on a desktop:"
+        printf '  %s\n' "${made[@]}"
+        exit 0 ;;
+    *) echo "Unknown program '$program': name pemrick, tarvolo, web or windows" >&2; exit 2 ;;
 esac
 "$root/scripts/install-deps.sh" run
 "$root/scripts/build.sh" programs

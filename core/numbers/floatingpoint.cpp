@@ -1,6 +1,8 @@
 #include "core/numbers/floatingpoint.h"
 
 #include <cfenv>
+#include <cmath>
+#include <limits>
 
 InvalidOperationError::InvalidOperationError() : FloatingPointError("Ungültige Gleitkommaoperation") {}
 
@@ -58,4 +60,19 @@ void FloatingPointCheck::throwIfRaised() const
 Extended checkedDivide(Extended dividend, Extended divisor)
 {
     return checkedFloatingPoint([](Extended a, Extended b) { return a / b; }, dividend, divisor);
+}
+
+long double squareRoot(long double x)
+{
+    // Not every C library raises the flag itself: mingw-w64's sqrtl returns
+    // a NaN for -1 and leaves the flags alone. The sign is looked at here;
+    // -0 (whose root is -0) and a quiet NaN (whose root is that NaN) pass to
+    // the library unreported, as the standard has it. isless compares
+    // quietly: x < 0 would itself report a NaN as an invalid operand.
+    if (std::isless(x, 0.0L)) {
+        if constexpr (invalidFlag != 0)
+            std::feraiseexcept(invalidFlag);
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
+    return std::sqrt(x);
 }

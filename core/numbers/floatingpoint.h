@@ -70,3 +70,7 @@ auto checkedFloatingPoint(Operation operation, Operands... operands)
 
 // dividend / divisor in the software extended format, with the errors above.
 Extended checkedDivide(Extended dividend, Extended divisor);
+
+// The square root, raising the invalid-operation flag for a negative
+// argument (below -0) on every C library, for checkedFloatingPoint to report.
+long double squareRoot(long double x);

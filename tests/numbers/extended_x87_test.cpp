@@ -16,7 +16,6 @@
 
 #ifdef TP_X87_LONG_DOUBLE
 
-#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -69,7 +68,7 @@ Outcome inSoftware(Operation op, Extended a, Extended b)
 
 Outcome inX87(Operation op, Extended x, Extended y)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    clearX87Flags();
     const long double a = floatingPointBarrier(onX87(x));
     const long double b = floatingPointBarrier(onX87(y));
     long double result = 0.0L;
@@ -80,13 +79,13 @@ Outcome inX87(Operation op, Extended x, Extended y)
     case Operation::divide: result = a / b; break;
     }
     result = floatingPointBarrier(result);
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const unsigned raised = raisedX87Flags();
     unsigned reports = 0;
-    if (raised & FE_INVALID)
+    if (raised & x87Invalid)
         reports |= extendedInvalid;
-    if (raised & FE_DIVBYZERO)
+    if (raised & x87DivisionByZero)
         reports |= extendedDivisionByZero;
-    if (raised & FE_OVERFLOW)
+    if (raised & x87Overflow)
         reports |= extendedOverflow;
     return {fromX87(result), reports};
 }

@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -55,8 +56,7 @@ TEST(CheckedFloatingPoint, ReportsOnlyWhatTheOperationRaised)
     std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     EXPECT_EQ(checkedDivide(6, 3), 2);
 
-    const auto root = [](long double x) { return std::sqrt(x); };
-    EXPECT_THROW(checkedFloatingPoint(root, -1.0L), InvalidOperationError);
+    EXPECT_THROW(checkedFloatingPoint(squareRoot, -1.0L), InvalidOperationError);
     const auto square = [](long double x) { return x * x; };
     EXPECT_THROW(checkedFloatingPoint(square, 1e3000L), OverflowError);
     EXPECT_EQ(checkedFloatingPoint(square, 1e-3000L), 0.0L);
@@ -74,6 +74,40 @@ TEST(CheckedFloatingPoint, ReportsOnlyWhatTheOperationRaised)
 
     // Every one of them is an Error with its German message.
     EXPECT_THROW(checkedDivide(1, 0), Error);
+}
+
+TEST(SquareRoot, ReportsANegativeArgumentOnEveryLibrary)
+{
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double infinity = std::numeric_limits<long double>::infinity();
+    struct Case {
+        long double argument;
+        long double root; // NaN: the root of a negative number
+        bool invalid;
+    };
+    const Case cases[] = {
+        {-1.0L, nan, true},
+        {-1e-4940L, nan, true},      // a negative denormal
+        {-infinity, nan, true},
+        {-0.0L, -0.0L, false},
+        {nan, nan, false},
+        {6.25L, 2.5L, false},
+        {infinity, infinity, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(c.argument)));
+        const long double root = squareRoot(c.argument);
+        if (std::isnan(c.root))
+            EXPECT_TRUE(std::isnan(root));
+        else
+            EXPECT_TRUE(root == c.root && std::signbit(root) == std::signbit(c.root)) << static_cast<double>(root);
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
+        if (c.invalid)
+            EXPECT_THROW(checkedFloatingPoint(squareRoot, c.argument), InvalidOperationError);
+        else
+            EXPECT_NO_THROW(checkedFloatingPoint(squareRoot, c.argument));
+#endif
+    }
 }
 
 } // namespace

@@ -29,4 +29,23 @@ inline Extended fromX87(long double x87)
     return Extended::fromBits(signAndExponent, significand);
 }
 
+// The x87 unit's exception flags, cleared and read straight in its status
+// word. <cfenv> does the same for the SSE unit too, and mingw-w64's <cfenv>
+// asks the processor for its features (cpuid) on every call, which takes
+// microseconds in a virtual machine: far too slow for the millions of
+// operations compared one by one.
+constexpr unsigned x87Invalid = 0x01, x87DivisionByZero = 0x04, x87Overflow = 0x08;
+
+inline void clearX87Flags()
+{
+    asm volatile("fnclex" : : : "memory");
+}
+
+inline unsigned raisedX87Flags()
+{
+    std::uint16_t status = 0;
+    asm volatile("fnstsw %0" : "=m"(status) : : "memory");
+    return status;
+}
+
 #endif

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include <QTest>
 
 #include "pemrick/superq.h"
+#include "tests/pemrick/editorsteps.h"
 #include "tests/namedrows.h"
 #include "tests/superposition/support.h"
 #include "tests/toolkit/support/captionfit.h"
@@ -45,40 +44,12 @@ TEST_F(EditorWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
     EXPECT_EQ(widgetOf(*form)->frameGeometry().size(), QSize(489, 226));
 }
 
-// The steps that the page's test takes as well (editor_steps.tsv).
-struct Step {
-    std::string action; // a control's name, or "Space " and the control's
-    std::optional<std::string> input; // typed into Edit1 first
-    std::string count;
-    std::string contents;
-    bool unique = false;
-};
-
-std::vector<Step> editorSteps()
-{
-    std::ifstream in(TP_EDITOR_STEPS);
-    std::vector<Step> steps;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> fields;
-        std::istringstream row(line);
-        for (std::string field; std::getline(row, field, '\t');)
-            fields.push_back(field);
-        fields.resize(5);
-        steps.push_back({fields[0], fields[1] == "-" ? std::nullopt : std::optional(fields[1]), fields[2],
-                         fields[3], fields[4] == "true"});
-    }
-    return steps;
-}
-
 TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
 {
-    const std::vector<Step> steps = editorSteps();
+    const std::vector<EditorStep> steps = readEditorSteps(TP_EDITOR_STEPS);
     ASSERT_FALSE(steps.empty()) << TP_EDITOR_STEPS;
     int row = 0;
-    for (const Step& s : steps) {
+    for (const EditorStep& s : steps) {
         SCOPED_TRACE("step " + std::to_string(row) + ", " + s.action + ", typed [" + s.input.value_or("") + "]");
         if (s.input)
             type(*s.input);

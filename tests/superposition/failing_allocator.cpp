@@ -2,12 +2,39 @@
 
 #include <cstdlib>
 #include <new>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 
 // Every form of the global operator new and delete is replaced here; they
-// allocate with malloc and release with free underneath, so that memory
-// checkers that watch malloc still see every block.
+// allocate with malloc and release with free underneath (over-aligned
+// blocks through the platform's aligned allocation), so that memory checkers
+// that watch malloc still see every block.
 
 namespace {
+
+constexpr std::size_t plain = alignof(std::max_align_t);
+
+// Windows has no posix_memalign: its aligned blocks come from
+// _aligned_malloc and go back through _aligned_free, never through free.
+void* allocateAligned(std::size_t size, std::size_t alignment)
+{
+#ifdef _WIN32
+    return _aligned_malloc(size, alignment);
+#else
+    void* p = nullptr;
+    return posix_memalign(&p, alignment, size) == 0 ? p : nullptr;
+#endif
+}
+
+void releaseAligned(void* p)
+{
+#ifdef _WIN32
+    _aligned_free(p);
+#else
+    std::free(p);
+#endif
+}
 
 std::size_t countdown = 0; // allocations left until the failing one; 0: none
 bool hasFailed = false;
@@ -21,12 +48,7 @@ void* allocate(std::size_t size, std::size_t alignment)
     }
     if (size == 0)
         size = 1;
-    void* p = nullptr;
-    if (alignment <= alignof(std::max_align_t)) {
-        p = std::malloc(size);
-    } else if (posix_memalign(&p, alignment, size) != 0) {
-        p = nullptr;
-    }
+    void* p = alignment <= plain ? std::malloc(size) : allocateAligned(size, alignment);
     if (p)
         ++liveBlocks;
     return p;
@@ -40,15 +62,17 @@ void* allocateOrThrow(std::size_t size, std::size_t alignment)
     return p;
 }
 
-void release(void* p) noexcept
+// Releases a block that allocate() made with the same alignment.
+void release(void* p, std::size_t alignment = plain) noexcept
 {
     if (!p)
         return;
     --liveBlocks;
-    std::free(p);
+    if (alignment <= plain)
+        std::free(p);
+    else
+        releaseAligned(p);
 }
-
-constexpr std::size_t plain = alignof(std::max_align_t);
 
 } // namespace
 
@@ -94,9 +118,9 @@ void operator delete(void* p, std::size_t) noexcept { release(p); }
 void operator delete[](void* p, std::size_t) noexcept { release(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t a) noexcept { release(p, static_cast<std::size_t>(a)); }
+void operator delete[](void* p, std::align_val_t a) noexcept { release(p, static_cast<std::size_t>(a)); }
+void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { release(p, static_cast<std::size_t>(a)); }
+void operator delete[](void* p, std::size_t, std::align_val_t a) noexcept { release(p, static_cast<std::size_t>(a)); }
+void operator delete(void* p, std::align_val_t a, const std::nothrow_t&) noexcept { release(p, static_cast<std::size_t>(a)); }
+void operator delete[](void* p, std::align_val_t a, const std::nothrow_t&) noexcept { release(p, static_cast<std::size_t>(a)); }

@@ -1,0 +1,89 @@
+# Sourced by the scripts that run the Windows build's programs under Wine
+# (scripts/wine-run.sh, the Windows stage, run.sh); not a command of its own.
+# Debian's wine64 package puts its programs below /usr/lib/wine alone.
+TP_WINE=/usr/lib/wine/wine64
+TP_WINESERVER=/usr/lib/wine/wineserver64
+
+# tp_wine_env PREFIX: the environment every Wine command here runs in.
+tp_wine_env() {
+    export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}"
+    # A new prefix would offer to download Wine's .NET and HTML engines, in
+    # a dialog that waits for an answer nobody gives; neither is needed.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# tp_wine_prefix PREFIX: sets the environment up for PREFIX and makes the
+# prefix where it is not made completely yet. Tests started side by side
+# may all ask at once: a lock beside the prefix lets one make it.
+tp_wine_prefix() {
+    tp_wine_env "$1"
+    [ -f "$WINEPREFIX/.made" ] && return 0
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    local lock
+    exec {lock}>"$WINEPREFIX.lock"
+    flock "$lock"
+    [ -f "$WINEPREFIX/.made" ] || tp_wine_make_prefix
+    exec {lock}>&-
+}
+
+tp_wine_make_prefix() {
+    local try
+    # A program started on a brand-new prefix once hung for more than ten
+    # minutes: the prefix is made on its own first, in bounded time, and
+    # made again from nothing when that fails.
+    for try in 1 2; do
+        rm -rf "$WINEPREFIX"
+        if timeout 300 "$TP_WINE" wineboot -i </dev/null >/dev/null 2>&1 &&
+                timeout 60 "$TP_WINESERVER" -w; then
+            break
+        fi
+        "$TP_WINESERVER" -k 2>/dev/null || true
+        if [ "$try" -eq 2 ]; then
+            echo "Wine could not make its prefix in $WINEPREFIX" >&2
+            return 1
+        fi
+    done
+    # Debian's Wine does not find its own fonts where they are installed.
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # The controls in the classic look rather than Wine's flat theme.
+    "$TP_WINE" reg add 'HKEY_CURRENT_USER\Software\Wine\ThemeManager' /v ThemeActive /d 0 /f \
+        </dev/null >/dev/null 2>&1
+    timeout 60 "$TP_WINESERVER" -w
+    touch "$WINEPREFIX/.made"
+}
+
+# tp_wine_server_start [SECONDS]: starts Wine's server for the prefix, apart
+# from every pipe: a server that a program started would inherit the
+# program's output and hold it open after the program ended, and ctest would
+# wait for the test's time-out. It stays until tp_wine_server_stop, or
+# SECONDS after its last program ended. Where it runs already, nothing
+# happens.
+tp_wine_server_start() {
+    "$TP_WINESERVER" "-p${1:-}" </dev/null >/dev/null 2>&1 || true
+}
+
+tp_wine_server_stop() {
+    "$TP_WINESERVER" -k </dev/null >/dev/null 2>&1 || true
+}
+
+# tp_xvfb_start: a virtual screen of its own, on a free display number;
+# sets DISPLAY, and TP_XVFB_PID for tp_xvfb_stop.
+tp_xvfb_start() {
+    local number i
+    number="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" </dev/null >/dev/null 2>&1 &
+    TP_XVFB_PID=$!
+    for i in $(seq 100); do
+        [ -s "$number" ] && break
+        sleep 0.1
+    done
+    [ -s "$number" ] || { echo "Xvfb did not start" >&2; rm -f "$number"; return 1; }
+    DISPLAY=":$(head -n 1 "$number")"
+    export DISPLAY
+    rm -f "$number"
+}
+
+tp_xvfb_stop() {
+    [ -z "${TP_XVFB_PID:-}" ] || kill "$TP_XVFB_PID" 2>/dev/null || true
+    TP_XVFB_PID=
+}

@@ -1,0 +1,191 @@
+// Pemrick's real program under Wine (or Windows), driven from outside
+// through its window's messages (windowdriver.h): the same cases as the
+// desktop's window test and the page's.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/namedrows.h"
+#include "tests/pemrick/editorsteps.h"
+#include "superposition/superposition.h"
+#include "tests/superposition/support.h"
+#include "tests/win32/windowdriver.h"
+
+namespace {
+
+class PemrickWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = std::make_unique<ProgramWindow>(TP_PEMRICK_EXE);
+        ASSERT_TRUE(program->started()) << TP_PEMRICK_EXE;
+    }
+
+    std::string count() const { return program->text("Edit3"); }
+    std::string contents() const { return program->text("Edit2"); }
+
+    std::unique_ptr<ProgramWindow> program;
+};
+
+TEST_F(PemrickWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
+{
+    EXPECT_EQ(count(), "6");
+    EXPECT_EQ(contents(), "1 2 3 4 5 6");
+    EXPECT_FALSE(program->checked("CheckBox1"));
+    EXPECT_EQ(program->focused(), "Edit1");
+    EXPECT_EQ(program->caption(), "Form1");
+    EXPECT_FALSE(program->enabled("Edit2"));
+    EXPECT_FALSE(program->enabled("Edit3"));
+    // The classic frame that Wine draws is exactly the one the window was
+    // laid out in: the window has its described outer size and place.
+    const RECT outer = program->outerBounds();
+    EXPECT_EQ(outer.left, 370);
+    EXPECT_EQ(outer.top, 172);
+    EXPECT_EQ(outer.right - outer.left, 489);
+    EXPECT_EQ(outer.bottom - outer.top, 226);
+    EXPECT_EQ(program->clientSize().cx, 489 - 8);
+    EXPECT_EQ(program->clientSize().cy, 226 - 27);
+}
+
+TEST_F(PemrickWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
+{
+    const std::vector<EditorStep> steps = readEditorSteps(TP_EDITOR_STEPS);
+    ASSERT_FALSE(steps.empty()) << TP_EDITOR_STEPS;
+    int row = 0;
+    for (const EditorStep& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(row) + ", " + s.action + ", typed [" + s.input.value_or("") + "]");
+        if (s.input)
+            program->type("Edit1", *s.input);
+        const std::string space = "Space ";
+        if (s.action.rfind(space, 0) == 0) {
+            program->key(VK_SPACE, s.action.substr(space.size()));
+        } else {
+            program->click(s.action);
+        }
+        EXPECT_EQ(count(), s.count);
+        EXPECT_EQ(contents(), s.contents);
+        EXPECT_EQ(program->checked("CheckBox1"), s.unique);
+        EXPECT_EQ(program->text("Edit1"), "");
+        ++row;
+    }
+}
+
+struct BadTokenCase : NamedRow {
+    std::string button;
+    std::string input;
+    std::string message;
+    std::string sortedAfterwards; // the set as it really is
+};
+
+class PemrickWindowBadToken : public PemrickWindow, public ::testing::WithParamInterface<BadTokenCase> {};
+
+TEST_P(PemrickWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
+{
+    const BadTokenCase& c = GetParam();
+    program->type("Edit1", c.input);
+    program->click(c.button);
+    const std::optional<SeenErrorBox> box = program->errorBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, c.message);
+    EXPECT_EQ(box->caption, "pemrick");
+    EXPECT_TRUE(box->stopIcon);
+    EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(box->windowDisabled);
+    EXPECT_TRUE(box->ownedByWindow);
+    EXPECT_TRUE(program->closeErrorBox());
+    EXPECT_FALSE(program->errorBox(std::chrono::milliseconds(0)));
+    EXPECT_TRUE(program->enabled("Button1"));
+    EXPECT_EQ(count(), "6");
+    EXPECT_EQ(contents(), "1 2 3 4 5 6");
+    EXPECT_EQ(program->text("Edit1"), c.input);
+    // The button that was clicked has the focus again, as before the box.
+    EXPECT_EQ(program->focused(), c.button);
+    program->click("Button3");
+    EXPECT_EQ(contents(), c.sortedAfterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, PemrickWindowBadToken, ::testing::Values(
+    BadTokenCase{"add stops at a word", "Button1", "1 2 x", notAnInteger("x") + ".", "1 1 2 2 3 4 5 6"},
+    BadTokenCase{"plus with a word", "Button4", "1 x", notAnInteger("x") + ".", "1 2 3 4 5 6"},
+    BadTokenCase{"add empty quotes", "Button1", "\"\"", notAnInteger("") + ".", "1 2 3 4 5 6"},
+    BadTokenCase{"plus past largest", "Button4", "7 2147483648", notAnInteger("2147483648") + ".",
+                 "1 2 3 4 5 6"},
+    // Typed markup and key signs are shown as typed.
+    BadTokenCase{"add markup", "Button1", "<b>7</b>", notAnInteger("<b>7</b>") + ".", "1 2 3 4 5 6"},
+    BadTokenCase{"plus an ampersand", "Button4", "&x", notAnInteger("&x") + ".", "1 2 3 4 5 6"},
+    BadTokenCase{"add umlauts", "Button1", "1 Würfel", notAnInteger("Würfel") + ".", "1 1 2 3 4 5 6"}),
+    RowName());
+
+TEST_F(PemrickWindow, WorksFromTheKeyboardAlone)
+{
+    program->type("Edit1", "7");
+    program->key(VK_TAB);
+    EXPECT_EQ(program->focused(), "Button1");
+    program->key(VK_RETURN);
+    EXPECT_EQ(contents(), "1 2 3 4 5 6 7");
+    std::vector<std::string> walk;
+    for (int i = 0; i < 5; ++i) {
+        program->key(VK_TAB);
+        walk.push_back(program->focused());
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"Button3", "Button2", "Button4", "CheckBox1", "Edit1"}));
+    program->backTab();
+    EXPECT_EQ(program->focused(), "CheckBox1");
+    program->key(VK_SPACE);
+    EXPECT_TRUE(program->checked("CheckBox1"));
+    program->backTab();
+    EXPECT_EQ(program->focused(), "Button4");
+    program->key(VK_SPACE); // "plus" with the emptied input changes nothing
+    EXPECT_EQ(contents(), "1 2 3 4 5 6 7");
+    program->backTab();
+    program->key(VK_RETURN);
+    EXPECT_EQ(count(), "0");
+}
+
+TEST_F(PemrickWindow, EachFieldIsNamedByItsLabel)
+{
+    EXPECT_EQ(program->accessibleName("Edit3"), "Anzahl");
+    EXPECT_EQ(program->accessibleName("Edit2"), "Inhalt");
+    EXPECT_EQ(program->accessibleName("Edit1"), "Eingabefeld");
+}
+
+TEST_F(PemrickWindow, UncheckingNeverBringsRemovedValuesBack)
+{
+    program->type("Edit1", "1 1 2");
+    program->click("Button1");
+    program->click("CheckBox1");
+    program->click("CheckBox1");
+    EXPECT_EQ(contents(), "1 2 3 4 5 6");
+    EXPECT_FALSE(program->checked("CheckBox1"));
+}
+
+TEST_F(PemrickWindow, TheContentsFieldKeepsATextBeyondTheSystemsUsualLimit)
+{
+    // Ten values, then three times "plus" ten steps: 10,000 values, 48,890
+    // characters, beyond an EDIT's usual 30,000.
+    TSuperPosition expected(nullptr);
+    expected.setEindeutig(false);
+    program->click("Button2");
+    for (const char* typed : {"0 1 2 3 4 5 6 7 8 9", "0 10 20 30 40 50 60 70 80 90",
+                                     "0 100 200 300 400 500 600 700 800 900",
+                                     "0 1000 2000 3000 4000 5000 6000 7000 8000 9000"}) {
+        program->type("Edit1", typed);
+        if (expected.count() == 0) {
+            program->click("Button1");
+            expected.addValues(typed);
+        } else {
+            program->click("Button4");
+            expected.plusValues(typed);
+        }
+    }
+    EXPECT_EQ(count(), "10000");
+    EXPECT_GT(expected.valuesAsString().size(), 30000u);
+    EXPECT_EQ(contents(), expected.valuesAsString());
+}
+
+TEST_F(PemrickWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero)
+{
+    EXPECT_EQ(program->close(), 0);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+#include "toolkit/backend.h"
+
+// The Windows backend: plain Win32 controls as peers, the program's own
+// message loop, the error box as a MessageBoxW. Win32Application
+// (application.h) installs it.
+class Win32Backend : public Backend {
+public:
+    // Each in the kind's own peer file (buttonpeer.cpp...).
+    std::unique_ptr<FormPeer> createForm() override;
+    std::unique_ptr<ButtonPeer> createButton() override;
+    std::unique_ptr<CheckBoxPeer> createCheckBox() override;
+    std::unique_ptr<EditPeer> createEdit() override;
+    std::unique_ptr<LabelPeer> createLabel() override;
+    std::unique_ptr<ListBoxPeer> createListBox() override;
+    std::unique_ptr<MemoPeer> createMemo() override;
+    std::unique_ptr<PanelPeer> createPanel() override;
+
+    // A MessageBoxW, modal to the active window; returns when the user has
+    // confirmed.
+    void showErrorBox(const std::string& caption, const std::string& message) override;
+    // Shows the main window and runs the message loop until it is closed.
+    void run(FormPeer& mainWindow) override;
+    // The executable's path (GetModuleFileNameW), with "/" between its parts.
+    std::string executablePath() const override;
+    // By the system's case tables (LCMapStringEx).
+    std::string lowerCase(const std::string& text) const override;
+
+private:
+    HWND mainWindow_ = nullptr;
+};

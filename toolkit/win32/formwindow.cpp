@@ -1,0 +1,136 @@
+#include "toolkit/win32/formwindow.h"
+
+#include "toolkit/clientsize.h"
+#include "toolkit/win32/backend.h"
+#include "toolkit/win32/controlname.h"
+#include "toolkit/win32/fonts.h"
+
+namespace {
+
+constexpr DWORD formStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD formExStyle = WS_EX_WINDOWEDGE;
+
+} // namespace
+
+FormWindow::FormWindow()
+{
+    create(formWindowClass, formStyle, formExStyle, false);
+}
+
+FormWindow::~FormWindow()
+{
+    // The controls go with the window, before the font they use.
+    if (handle())
+        DestroyWindow(handle());
+    if (font_)
+        DeleteObject(font_);
+}
+
+void FormWindow::setBounds(const Bounds& b)
+{
+    // The frame this window gets on this system, as Windows computes it.
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, formStyle, FALSE, formExStyle);
+    const WindowExtent frameSize{frame.right - frame.left, frame.bottom - frame.top};
+    const WindowExtent client = clientSizeFor({b.width, b.height}, frameSize);
+    SetWindowPos(handle(), nullptr, b.left, b.top, client.width + frameSize.width,
+                 client.height + frameSize.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::setColor(WindowColor color)
+{
+    color_ = color == WindowColor::window ? COLOR_WINDOW : COLOR_BTNFACE;
+    RedrawWindow(handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void FormWindow::setFont(const WindowFont& font)
+{
+    const HFONT previous = font_;
+    font_ = createWindowFont(font);
+    SendMessageW(handle(), WM_SETFONT, WPARAM(font_), TRUE);
+    if (previous)
+        DeleteObject(previous);
+}
+
+void FormWindow::show()
+{
+    ShowWindow(handle(), SW_SHOW);
+    UpdateWindow(handle());
+}
+
+void FormWindow::focus()
+{
+    focusWindow(handle());
+}
+
+bool FormWindow::hasFocusedControl() const
+{
+    const HWND focused = GetFocus();
+    return focused && IsChild(handle(), focused);
+}
+
+void FormWindow::setTabSequence(const std::vector<TabStop>& sequence)
+{
+    tabSequence_ = sequence;
+}
+
+bool FormWindow::tabKey(bool backwards)
+{
+    std::vector<HWND> stops;
+    for (const TabStop& stop : tabSequence_)
+        if (stop.takesInput)
+            stops.push_back(nativeWindowOf(*stop.peer).handle());
+    if (stops.empty())
+        return true;
+    const HWND focused = GetFocus();
+    const int count = int(stops.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (stops[std::size_t(i)] == focused || IsChild(stops[std::size_t(i)], focused))
+            at = i;
+    const int next = at < 0 ? (backwards ? count - 1 : 0) : (at + (backwards ? count - 1 : 1)) % count;
+    nativeWindowOf(stops[std::size_t(next)])->focusByTab();
+    return true;
+}
+
+bool FormWindow::message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (container_.message(*this, msg, wParam, lParam, result))
+        return true;
+    switch (msg) {
+    case WM_SHOWWINDOW:
+        // Each time the window is shown, before it is drawn.
+        if (wParam && shown)
+            shown();
+        return false;
+    case WM_ACTIVATE:
+        // The control that had the focus gets it back when the window is
+        // active again, after the error box, as in a dialog.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focused = GetFocus();
+            if (focused == handle() || IsChild(handle(), focused))
+                lastFocus_ = focused;
+            return false;
+        }
+        if (!HIWORD(wParam) && lastFocus_ && IsWindow(lastFocus_) && IsWindowVisible(lastFocus_) &&
+            IsWindowEnabled(lastFocus_)) {
+            SetFocus(lastFocus_);
+            result = 0;
+            return true;
+        }
+        return false;
+    case WM_CLOSE:
+        ShowWindow(handle(), SW_HIDE);
+        if (endsProgram_)
+            PostQuitMessage(0);
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<FormPeer> Win32Backend::createForm()
+{
+    return std::make_unique<FormWindow>();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "toolkit/win32/container.h"
+#include "toolkit/win32/nativewindow.h"
+
+// A top-level window of the toolkit: its frame fitted by the toolkit's
+// client-size rule, its background colour and font handed to its controls,
+// the Tab key walking the model's tab sequence, the focus kept while another
+// window (the error box) is active.
+class FormWindow : public CaptionNativePeer<FormPeer> {
+public:
+    FormWindow();
+    ~FormWindow() override;
+
+    // Closing this window ends the message loop (the main window).
+    void endProgramOnClose() noexcept { endsProgram_ = true; }
+
+    void setBounds(const Bounds& bounds) override;
+    void setColor(WindowColor color) override;
+    void setFont(const WindowFont& font) override;
+    void show() override;
+    void focus() override;
+    bool hasFocusedControl() const override;
+    void setTabSequence(const std::vector<TabStop>& sequence) override;
+
+    bool message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    int backgroundColor() const override { return color_; }
+    void keepFocus(HWND hwnd) override { lastFocus_ = hwnd; }
+    bool tabKey(bool backwards) override;
+
+private:
+    Container container_;
+    HFONT font_ = nullptr;
+    int color_ = COLOR_BTNFACE;
+    std::vector<TabStop> tabSequence_;
+    HWND lastFocus_ = nullptr;
+    bool endsProgram_ = false;
+};

@@ -1,0 +1,42 @@
+#include "toolkit/win32/backend.h"
+#include "toolkit/win32/nativewindow.h"
+#include "toolkit/win32/utf16.h"
+
+namespace {
+
+class Win32ListBoxPeer : public NativePeer<ListBoxPeer> {
+public:
+    Win32ListBoxPeer() { create(L"LISTBOX", LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL, WS_EX_CLIENTEDGE); }
+
+    void clear() override { SendMessageW(handle(), LB_RESETCONTENT, 0, 0); }
+    void addItem(const std::string& text) override
+    {
+        SendMessageW(handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toUtf16(text).c_str()));
+    }
+    void setItemHeight(int height) override
+    {
+        itemHeight_ = height;
+        SendMessageW(handle(), LB_SETITEMHEIGHT, 0, height);
+    }
+    // A new font sets the rows' height from the font: the model's height
+    // is set again after it.
+    bool message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        if (msg != WM_SETFONT)
+            return false;
+        result = original(msg, wParam, lParam);
+        if (itemHeight_ > 0)
+            SendMessageW(handle(), LB_SETITEMHEIGHT, 0, itemHeight_);
+        return true;
+    }
+
+private:
+    int itemHeight_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ListBoxPeer> Win32Backend::createListBox()
+{
+    return std::make_unique<Win32ListBoxPeer>();
+}
