@@ -304,46 +304,48 @@ std::uint32_t LanesSideBySide()
 
 #elif HWY_TARGET == HWY_WASM
 
-// WebAssembly's SIMD128, 128 bits: four vectors of four generator lanes. The
-// browser's code for a table lookup is long next to a vector operation, so
-// the indexes are looked up two at a time: a pair of the two indexes drawn
-// side by side in vectors 2k and 2k + 1 (a lane of each) finds a byte, 16
-// times the bin of the first and the bin of the second, in a table of all
-// pairs, and the byte finds a word with a one in the 4-bit counters of both
-// bins. Two such words load into the two halves of a vector and add up in
-// the vector unit, 64 bits to a lane, 14 draws to each counter; the counters
-// are then spread into bytes as on the other targets, and the bytes into the
-// counts per bin before they can pass 255.
+// WebAssembly's SIMD128, 128 bits: four vectors of four generator lanes. In
+// the browser the vector unit's instructions are the scarce ones, and a
+// value moved between it and the plain registers costs more than a plain
+// instruction, so the vector unit does only what it does best: it steps the
+// lanes and turns each pair of indexes drawn side by side (a lane of vector
+// 2k and the same lane of vector 2k + 1) into the address of a byte in a
+// table of all pairs, 16 times the bin of the first and the bin of the
+// second. The byte finds a word with a one in the 4-bit counters of both
+// bins, and the plain registers add the words up: the four words of each
+// half of a round into one word (8 at most in a counter), its counters
+// spread into bytes at once, the bytes into the counts per bin after 15
+// rounds (15 * 16 = 240). Words in vector lanes, or counters of the bytes
+// in memory, proved slower in Chromium.
 using D32 = hn::Full128<std::uint32_t>;
 using V32 = hn::Vec<D32>;
 
 constexpr unsigned wasmVectors = 4;
 constexpr unsigned wasmLanes = 4;
-constexpr unsigned wasmSums = 4;
-// Each round adds two words of pairs to each sum, one word to each half.
-constexpr std::uint32_t roundsPerSum = nibbleRounds / 2;
-// Each spread adds at most wasmSums * 2 * roundsPerSum to a byte.
-constexpr unsigned spreadsPerFlush = 255 / (wasmSums * 2 * roundsPerSum);
 
-// seed * size, shifted right by 24, for a size of at most 256 (2^8): its
-// upper 8 bits (bits 8 to 15) are the index, the upper half of the 64-bit
-// product. Two products that fit 32 bits give it: with seed = h * 2^24 + l,
-// seed * size = 2^24 * (h * size + (l * size >> 24)) + (l * size mod 2^24),
-// and the last term, below 2^24, never reaches bit 32.
-// (The lower 24 bits come out by two shifts, with no mask that would take
-// one of the few vector registers.)
-HWY_INLINE V32 indexTimes256(V32 seed, V32 size)
+// Minus the index times 256, rounded down to a multiple of 256 by the
+// caller, for a size of at most 256 (2^8), from two products that fit 32
+// bits. With h the upper 8 bits of the seed and t the upper 8 bits of
+// seed * size mod 2^32 (the lower half of the 64-bit product),
+//   index * 256 + t = h * size + f,  f = (seed mod 2^24) * size >> 24,
+// and 0 <= f < 256, so -index * 256 is the one multiple of 256 among the 256
+// numbers from t - h * size - 255 up to t - h * size: (t - h * size) & ~255;
+// and -index is (t - h * size) >> 8, shifted with its sign. h * size is below
+// 2^16, so a product of 16-bit lanes gives it, cheaper than one of 32 bits on
+// many processors.
+HWY_INLINE V32 minusIndexTimes256(V32 seed, V32 size)
 {
-    const V32 high = hn::Mul(hn::ShiftRight<24>(seed), size);
-    const V32 low = hn::Mul(hn::ShiftRight<8>(hn::ShiftLeft<8>(seed)), size);
-    return hn::Add(high, hn::ShiftRight<24>(low));
+    const v128_t hTimesSize = wasm_i16x8_mul(wasm_u32x4_shr(seed.raw, 24), size.raw);
+    return V32{wasm_i32x4_sub(wasm_u32x4_shr(wasm_i32x4_mul(seed.raw, size.raw), 24), hTimesSize)};
 }
 
-// The address in the pair table of the pairs of the lanes of a and b.
+// The address in the pair table of the pairs of the lanes of a and b:
+// table + index(a) * 256 + index(b).
 HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size, V32 table)
 {
-    const V32 first = hn::ShiftLeft<8>(hn::ShiftRight<8>(indexTimes256(a, size)));
-    return hn::Add(hn::Or(first, hn::ShiftRight<8>(indexTimes256(b, size))), table);
+    const v128_t first = wasm_v128_and(minusIndexTimes256(a, size).raw, wasm_i32x4_splat(~0xFF));
+    const v128_t second = wasm_i32x4_shr(minusIndexTimes256(b, size).raw, 8);
+    return V32{wasm_i32x4_sub(table.raw, wasm_i32x4_add(first, second))};
 }
 
 // The tables at fixed addresses, which every load names in its offset or
@@ -373,23 +375,15 @@ void buildPairTables(const BinTables* tables, std::uint32_t setSize)
 }
 
 // The word of both bins of the pair at this address in the pair table.
-HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t address)
+HWY_INLINE std::uint64_t wordOfPair(std::uint32_t address)
 {
-    return &wasmOneAtTwoBins[*reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address})];
+    return wasmOneAtTwoBins[*reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address})];
 }
 
-// Adds the words of the four pairs in the lanes of pairs to two sums.
-// (The lanes come out two at a time, in 64 bits: fewer instructions.)
-HWY_INLINE void addPairs(V32 pairs, V32& sum0, V32& sum1)
+// The words of the two pairs in two lanes of pairs, taken out together.
+HWY_INLINE std::uint64_t wordsOfPairs(std::uint64_t twoPairs)
 {
-    const std::uint64_t pairs01 = wasm_u64x2_extract_lane(pairs.raw, 0);
-    const std::uint64_t pairs23 = wasm_u64x2_extract_lane(pairs.raw, 1);
-    v128_t words0 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs01)));
-    words0 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs01 >> 32)), words0, 1);
-    v128_t words1 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs23)));
-    words1 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs23 >> 32)), words1, 1);
-    sum0 = V32{wasm_i64x2_add(sum0.raw, words0)};
-    sum1 = V32{wasm_i64x2_add(sum1.raw, words1)};
+    return wordOfPair(static_cast<std::uint32_t>(twoPairs)) + wordOfPair(static_cast<std::uint32_t>(twoPairs >> 32));
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
@@ -403,29 +397,20 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     const V32 increment = hn::Set(d, jump.increment);
     // The pair table's address is added to every pair in the vector unit.
     const V32 table = hn::Set(d, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(wasmBinsOfPair)));
-    const V32 lowNibbles = hn::Set(d, 0x0F0F0F0Fu);
     V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + wasmLanes);
     V32 s2 = hn::LoadU(d, firstSeeds + 2 * wasmLanes), s3 = hn::LoadU(d, firstSeeds + 3 * wasmLanes);
 
-    // Bytes of the even and of the odd bins, in the two 64-bit halves.
-    V32 even = hn::Zero(d), odd = even;
-    unsigned spreads = 0;
-    const auto flush = [&] {
-        alignas(16) std::uint8_t evenBytes[16], oddBytes[16];
-        hn::Store(even, d, reinterpret_cast<std::uint32_t*>(evenBytes));
-        hn::Store(odd, d, reinterpret_cast<std::uint32_t*>(oddBytes));
-        for (unsigned p = 0; p < 8; ++p) {
-            counts[2 * p] += evenBytes[p] + evenBytes[p + 8];
-            counts[2 * p + 1] += oddBytes[p] + oddBytes[p + 8];
-        }
-        even = odd = hn::Zero(d);
-        spreads = 0;
-    };
+    constexpr std::uint64_t lowNibbles = 0x0F0F0F0F0F0F0F0FULL;
+    constexpr std::uint32_t roundsPerSpread = 15;
     std::uint32_t left = blocks;
     while (left != 0) {
-        const std::uint32_t rounds = std::min(left, roundsPerSum);
+        const std::uint32_t rounds = std::min(left, roundsPerSpread);
         left -= rounds;
-        V32 sum0 = hn::Zero(d), sum1 = sum0, sum2 = sum0, sum3 = sum0;
+        // Bytes of the even and of the odd bins.
+        std::uint64_t even = 0, odd = 0;
+        // Two rounds to a pass of the loop: the browser checks for
+        // interrupts once in each pass.
+#pragma clang loop unroll_count(2)
         for (std::uint32_t r = 0; r < rounds; ++r) {
             const V32 pairs01 = pairsOf(s0, s1, size, table);
             const V32 pairs23 = pairsOf(s2, s3, size, table);
@@ -433,17 +418,20 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
             s1 = hn::Add(hn::Mul(s1, multiplier), increment);
             s2 = hn::Add(hn::Mul(s2, multiplier), increment);
             s3 = hn::Add(hn::Mul(s3, multiplier), increment);
-            addPairs(pairs01, sum0, sum1);
-            addPairs(pairs23, sum2, sum3);
+            // The lanes come out two at a time, in 64 bits: fewer
+            // instructions.
+            const std::uint64_t words01 = wordsOfPairs(wasm_u64x2_extract_lane(pairs01.raw, 0)) +
+                                          wordsOfPairs(wasm_u64x2_extract_lane(pairs01.raw, 1));
+            const std::uint64_t words23 = wordsOfPairs(wasm_u64x2_extract_lane(pairs23.raw, 0)) +
+                                          wordsOfPairs(wasm_u64x2_extract_lane(pairs23.raw, 1));
+            even += (words01 & lowNibbles) + (words23 & lowNibbles);
+            odd += ((words01 >> 4) & lowNibbles) + ((words23 >> 4) & lowNibbles);
         }
-        for (V32 sum : {sum0, sum1, sum2, sum3}) {
-            even = V32{wasm_i8x16_add(even.raw, hn::And(sum, lowNibbles).raw)};
-            odd = V32{wasm_i8x16_add(odd.raw, hn::And(V32{wasm_u16x8_shr(sum.raw, 4)}, lowNibbles).raw)};
+        for (unsigned p = 0; p < 8; ++p) {
+            counts[2 * p] += (even >> (8 * p)) & 0xFF;
+            counts[2 * p + 1] += (odd >> (8 * p)) & 0xFF;
         }
-        if (++spreads == spreadsPerFlush)
-            flush();
     }
-    flush();
 }
 
 std::uint32_t LanesSideBySide()
