@@ -305,18 +305,16 @@ std::uint32_t LanesSideBySide()
 #elif HWY_TARGET == HWY_WASM
 
 // WebAssembly's SIMD128, 128 bits: four vectors of four generator lanes. In
-// the browser the vector unit's instructions are the scarce ones, and a
-// value moved between it and the plain registers costs more than a plain
-// instruction, so the vector unit does only what it does best: it steps the
-// lanes and turns each pair of indexes drawn side by side (a lane of vector
-// 2k and the same lane of vector 2k + 1) into the address of a byte in a
-// table of all pairs, 16 times the bin of the first and the bin of the
-// second. The byte finds a word with a one in the 4-bit counters of both
-// bins, and the plain registers add the words up: the four words of each
-// half of a round into one word (8 at most in a counter), its counters
-// spread into bytes at once, the bytes into the counts per bin after 15
-// rounds (15 * 16 = 240). Words in vector lanes, or counters of the bytes
-// in memory, proved slower in Chromium.
+// the browser the vector unit's instructions are the scarce ones (a table
+// lookup there is a few plain instructions, which run beside it), so the
+// vector unit does only what it does best: it steps the lanes and turns each
+// pair of indexes drawn side by side (a lane of vector 2k and the same lane
+// of vector 2k + 1) into the address of a byte in a table of all pairs, 16
+// times the bin of the first and the bin of the second. The plain
+// instructions then count these bytes, one counter of 32 bits for each of
+// the 256 bytes, and at the end of the call each counter goes to both bins
+// of its byte. (Words of 4-bit counters for both bins of a pair, added up in
+// vector lanes or in plain registers, proved slower in Chromium.)
 using D32 = hn::Full128<std::uint32_t>;
 using V32 = hn::Vec<D32>;
 
@@ -348,24 +346,21 @@ HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size, V32 table)
     return V32{wasm_i32x4_sub(table.raw, wasm_i32x4_add(first, second))};
 }
 
-// The tables at fixed addresses, which every load names in its offset or
-// which the vector unit adds to the pairs itself. (The WebAssembly build runs
+// The table at a fixed address, which the vector unit adds to the pairs
+// itself. (The WebAssembly build runs
 // on one thread.) Pair (i, j) is at i * 256 + j; pairs past the set's size
 // are never drawn.
 alignas(64) std::uint8_t wasmBinsOfPair[256 * 256];
-alignas(64) std::uint64_t wasmOneAtTwoBins[256];
 // The bins (four times them) that the pair table holds, to build it only
 // when they change.
 alignas(64) std::uint8_t wasmShiftOfBinBuilt[256];
 std::uint32_t wasmSizeBuilt = 0;
 
-void buildPairTables(const BinTables* tables, std::uint32_t setSize)
+void buildPairTable(const BinTables* tables, std::uint32_t setSize)
 {
     if (wasmSizeBuilt == setSize &&
         std::equal(tables->shiftOfBin, tables->shiftOfBin + setSize, wasmShiftOfBinBuilt))
         return;
-    for (unsigned both = 0; both < 256; ++both)
-        wasmOneAtTwoBins[both] = (std::uint64_t{1} << (4 * (both >> 4))) + (std::uint64_t{1} << (4 * (both & 15)));
     for (std::uint32_t i = 0; i < setSize; ++i)
         for (std::uint32_t j = 0; j < setSize; ++j)
             wasmBinsOfPair[i * 256 + j] =
@@ -374,23 +369,27 @@ void buildPairTables(const BinTables* tables, std::uint32_t setSize)
     wasmSizeBuilt = setSize;
 }
 
-// The word of both bins of the pair at this address in the pair table.
-HWY_INLINE std::uint64_t wordOfPair(std::uint32_t address)
+// The byte of both bins of the pair at this address in the pair table.
+HWY_INLINE std::uint8_t binsOfPair(std::uint32_t address)
 {
-    return wasmOneAtTwoBins[*reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address})];
+    return *reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address});
 }
 
-// The words of the two pairs in two lanes of pairs, taken out together.
-HWY_INLINE std::uint64_t wordsOfPairs(std::uint64_t twoPairs)
+// Counts the pairs of two lanes of pairs, one in each of two arrays of
+// counters: a pair that comes up twice in a row then adds to two counters,
+// not twice to one that is still being written.
+HWY_INLINE void countPairs(std::uint64_t twoPairs, std::uint32_t* HWY_RESTRICT first,
+                           std::uint32_t* HWY_RESTRICT second)
 {
-    return wordOfPair(static_cast<std::uint32_t>(twoPairs)) + wordOfPair(static_cast<std::uint32_t>(twoPairs >> 32));
+    ++first[binsOfPair(static_cast<std::uint32_t>(twoPairs))];
+    ++second[binsOfPair(static_cast<std::uint32_t>(twoPairs >> 32))];
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const D32 d;
-    buildPairTables(tables, setSize);
+    buildPairTable(tables, setSize);
     const GeneratorStep jump = GeneratorStep{}.times(wasmVectors * wasmLanes);
     const V32 size = hn::Set(d, setSize);
     const V32 multiplier = hn::Set(d, jump.multiplier);
@@ -400,38 +399,29 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + wasmLanes);
     V32 s2 = hn::LoadU(d, firstSeeds + 2 * wasmLanes), s3 = hn::LoadU(d, firstSeeds + 3 * wasmLanes);
 
-    constexpr std::uint64_t lowNibbles = 0x0F0F0F0F0F0F0F0FULL;
-    constexpr std::uint32_t roundsPerSpread = 15;
-    std::uint32_t left = blocks;
-    while (left != 0) {
-        const std::uint32_t rounds = std::min(left, roundsPerSpread);
-        left -= rounds;
-        // Bytes of the even and of the odd bins.
-        std::uint64_t even = 0, odd = 0;
-        // Two rounds to a pass of the loop: the browser checks for
-        // interrupts once in each pass.
+    // At most 4 * blocks < 2^29 pairs in each array: 32 bits hold them.
+    alignas(64) std::uint32_t perPair[2][256] = {};
+    // Two rounds to a pass of the loop: the browser checks for interrupts
+    // once in each pass.
 #pragma clang loop unroll_count(2)
-        for (std::uint32_t r = 0; r < rounds; ++r) {
-            const V32 pairs01 = pairsOf(s0, s1, size, table);
-            const V32 pairs23 = pairsOf(s2, s3, size, table);
-            s0 = hn::Add(hn::Mul(s0, multiplier), increment);
-            s1 = hn::Add(hn::Mul(s1, multiplier), increment);
-            s2 = hn::Add(hn::Mul(s2, multiplier), increment);
-            s3 = hn::Add(hn::Mul(s3, multiplier), increment);
-            // The lanes come out two at a time, in 64 bits: fewer
-            // instructions.
-            const std::uint64_t words01 = wordsOfPairs(wasm_u64x2_extract_lane(pairs01.raw, 0)) +
-                                          wordsOfPairs(wasm_u64x2_extract_lane(pairs01.raw, 1));
-            const std::uint64_t words23 = wordsOfPairs(wasm_u64x2_extract_lane(pairs23.raw, 0)) +
-                                          wordsOfPairs(wasm_u64x2_extract_lane(pairs23.raw, 1));
-            even += (words01 & lowNibbles) + (words23 & lowNibbles);
-            odd += ((words01 >> 4) & lowNibbles) + ((words23 >> 4) & lowNibbles);
-        }
-        for (unsigned p = 0; p < 8; ++p) {
-            counts[2 * p] += (even >> (8 * p)) & 0xFF;
-            counts[2 * p + 1] += (odd >> (8 * p)) & 0xFF;
-        }
+    for (std::uint32_t r = 0; r < blocks; ++r) {
+        const V32 pairs01 = pairsOf(s0, s1, size, table);
+        const V32 pairs23 = pairsOf(s2, s3, size, table);
+        s0 = hn::Add(hn::Mul(s0, multiplier), increment);
+        s1 = hn::Add(hn::Mul(s1, multiplier), increment);
+        s2 = hn::Add(hn::Mul(s2, multiplier), increment);
+        s3 = hn::Add(hn::Mul(s3, multiplier), increment);
+        // The lanes come out two at a time, in 64 bits: fewer instructions.
+        countPairs(wasm_u64x2_extract_lane(pairs01.raw, 0), perPair[0], perPair[1]);
+        countPairs(wasm_u64x2_extract_lane(pairs01.raw, 1), perPair[0], perPair[1]);
+        countPairs(wasm_u64x2_extract_lane(pairs23.raw, 0), perPair[0], perPair[1]);
+        countPairs(wasm_u64x2_extract_lane(pairs23.raw, 1), perPair[0], perPair[1]);
     }
+    for (const auto& counters : perPair)
+        for (unsigned both = 0; both < 256; ++both) {
+            counts[both >> 4] += counters[both];
+            counts[both & 15] += counters[both];
+        }
 }
 
 std::uint32_t LanesSideBySide()
