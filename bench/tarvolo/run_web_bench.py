@@ -8,8 +8,9 @@ Prints both outputs and the machine's load before and after.
     bench/tarvolo/run_web_bench.py [COUNT] [--benchmark_repetitions=N]
 
 With --processor-time first, it measures instead the processor time that the
-page's process spends on each benchmark in Chromium, which the other work on
-a shared machine lengthens far less than the time by the clock: each
+page's process spends on each benchmark in Chromium, which leaves out the
+waits for a core that the other work on a shared machine causes (not the
+slowdown from sharing the core's caches and units with it): each
 benchmark alone, on a page with one iteration and on a page with N + 1
 (N = 3 unless given), the difference divided by N. (The first iteration is
 left out so: the browser runs it in its quickly compiled code.)
