@@ -304,63 +304,66 @@ std::uint32_t LanesSideBySide()
 
 #elif HWY_TARGET == HWY_WASM
 
-// WebAssembly's SIMD128, 128 bits: four vectors of four generator lanes. In
-// the browser the vector unit's instructions are the scarce ones (a table
-// lookup there is a few plain instructions, which run beside it), so the
-// vector unit does only what it does best: it steps the lanes and turns each
-// pair of indexes drawn side by side (a lane of vector 2k and the same lane
-// of vector 2k + 1) into the address of a byte in a table of all pairs, 16
-// times the bin of the first and the bin of the second. The plain
-// instructions then count these bytes, one counter of 32 bits for each of
-// the 256 bytes, and at the end of the call each counter goes to both bins
-// of its byte. (Words of 4-bit counters for both bins of a pair, added up in
-// vector lanes or in plain registers, proved slower in Chromium.)
+// WebAssembly's SIMD128, 128 bits: four vectors of four generator lanes. The
+// browser's code for a table lookup is long next to a vector operation, so
+// the indexes are looked up two at a time: a pair of the two indexes drawn
+// side by side in vectors 2k and 2k + 1 (a lane of each) finds a byte, 16
+// times the bin of the first and the bin of the second, in a table of all
+// pairs, and the byte finds a word with a one in the 4-bit counters of both
+// bins. Two such words load into the two halves of a vector and add up in
+// the vector unit, 64 bits to a lane, 14 draws to each counter; the counters
+// are then spread into bytes as on the other targets, and the bytes into the
+// counts per bin before they can pass 255.
 using D32 = hn::Full128<std::uint32_t>;
 using V32 = hn::Vec<D32>;
 
 constexpr unsigned wasmVectors = 4;
 constexpr unsigned wasmLanes = 4;
+constexpr unsigned wasmSums = 4;
+// Each round adds two words of pairs to each sum, one word to each half.
+constexpr std::uint32_t roundsPerSum = nibbleRounds / 2;
+// Each spread adds at most wasmSums * 2 * roundsPerSum to a byte.
+constexpr unsigned spreadsPerFlush = 255 / (wasmSums * 2 * roundsPerSum);
 
-// Minus the index times 256, rounded down to a multiple of 256 by the
-// caller, for a size of at most 256 (2^8), from two products that fit 32
-// bits. With h the upper 8 bits of the seed and t the upper 8 bits of
-// seed * size mod 2^32 (the lower half of the 64-bit product),
-//   index * 256 + t = h * size + f,  f = (seed mod 2^24) * size >> 24,
-// and 0 <= f < 256, so -index * 256 is the one multiple of 256 among the 256
-// numbers from t - h * size - 255 up to t - h * size: (t - h * size) & ~255;
-// and -index is (t - h * size) >> 8, shifted with its sign. h * size is below
-// 2^16, so a product of 16-bit lanes gives it, cheaper than one of 32 bits on
-// many processors.
-HWY_INLINE V32 minusIndexTimes256(V32 seed, V32 size)
+// seed * size, shifted right by 24, for a size of at most 256 (2^8): its
+// upper 8 bits (bits 8 to 15) are the index, the upper half of the 64-bit
+// product. Two products that fit 32 bits give it: with seed = h * 2^24 + l,
+// seed * size = 2^24 * (h * size + (l * size >> 24)) + (l * size mod 2^24),
+// and the last term, below 2^24, never reaches bit 32.
+// (The lower 24 bits come out by two shifts, with no mask that would take
+// one of the few vector registers.)
+HWY_INLINE V32 indexTimes256(V32 seed, V32 size)
 {
-    const v128_t hTimesSize = wasm_i16x8_mul(wasm_u32x4_shr(seed.raw, 24), size.raw);
-    return V32{wasm_i32x4_sub(wasm_u32x4_shr(wasm_i32x4_mul(seed.raw, size.raw), 24), hTimesSize)};
+    const V32 high = hn::Mul(hn::ShiftRight<24>(seed), size);
+    const V32 low = hn::Mul(hn::ShiftRight<8>(hn::ShiftLeft<8>(seed)), size);
+    return hn::Add(high, hn::ShiftRight<24>(low));
 }
 
-// The address in the pair table of the pairs of the lanes of a and b:
-// table + index(a) * 256 + index(b).
+// The address in the pair table of the pairs of the lanes of a and b.
 HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size, V32 table)
 {
-    const v128_t first = wasm_v128_and(minusIndexTimes256(a, size).raw, wasm_i32x4_splat(~0xFF));
-    const v128_t second = wasm_i32x4_shr(minusIndexTimes256(b, size).raw, 8);
-    return V32{wasm_i32x4_sub(table.raw, wasm_i32x4_add(first, second))};
+    const V32 first = hn::ShiftLeft<8>(hn::ShiftRight<8>(indexTimes256(a, size)));
+    return hn::Add(hn::Or(first, hn::ShiftRight<8>(indexTimes256(b, size))), table);
 }
 
-// The table at a fixed address, which the vector unit adds to the pairs
-// itself. (The WebAssembly build runs
+// The tables at fixed addresses, which every load names in its offset or
+// which the vector unit adds to the pairs itself. (The WebAssembly build runs
 // on one thread.) Pair (i, j) is at i * 256 + j; pairs past the set's size
 // are never drawn.
 alignas(64) std::uint8_t wasmBinsOfPair[256 * 256];
+alignas(64) std::uint64_t wasmOneAtTwoBins[256];
 // The bins (four times them) that the pair table holds, to build it only
 // when they change.
 alignas(64) std::uint8_t wasmShiftOfBinBuilt[256];
 std::uint32_t wasmSizeBuilt = 0;
 
-void buildPairTable(const BinTables* tables, std::uint32_t setSize)
+void buildPairTables(const BinTables* tables, std::uint32_t setSize)
 {
     if (wasmSizeBuilt == setSize &&
         std::equal(tables->shiftOfBin, tables->shiftOfBin + setSize, wasmShiftOfBinBuilt))
         return;
+    for (unsigned both = 0; both < 256; ++both)
+        wasmOneAtTwoBins[both] = (std::uint64_t{1} << (4 * (both >> 4))) + (std::uint64_t{1} << (4 * (both & 15)));
     for (std::uint32_t i = 0; i < setSize; ++i)
         for (std::uint32_t j = 0; j < setSize; ++j)
             wasmBinsOfPair[i * 256 + j] =
@@ -369,59 +372,78 @@ void buildPairTable(const BinTables* tables, std::uint32_t setSize)
     wasmSizeBuilt = setSize;
 }
 
-// The byte of both bins of the pair at this address in the pair table.
-HWY_INLINE std::uint8_t binsOfPair(std::uint32_t address)
+// The word of both bins of the pair at this address in the pair table.
+HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t address)
 {
-    return *reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address});
+    return &wasmOneAtTwoBins[*reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address})];
 }
 
-// Counts the pairs of two lanes of pairs, one in each of two arrays of
-// counters: a pair that comes up twice in a row then adds to two counters,
-// not twice to one that is still being written.
-HWY_INLINE void countPairs(std::uint64_t twoPairs, std::uint32_t* HWY_RESTRICT first,
-                           std::uint32_t* HWY_RESTRICT second)
+// Adds the words of the four pairs in the lanes of pairs to two sums.
+// (The lanes come out two at a time, in 64 bits: fewer instructions.)
+HWY_INLINE void addPairs(V32 pairs, V32& sum0, V32& sum1)
 {
-    ++first[binsOfPair(static_cast<std::uint32_t>(twoPairs))];
-    ++second[binsOfPair(static_cast<std::uint32_t>(twoPairs >> 32))];
+    const std::uint64_t pairs01 = wasm_u64x2_extract_lane(pairs.raw, 0);
+    const std::uint64_t pairs23 = wasm_u64x2_extract_lane(pairs.raw, 1);
+    v128_t words0 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs01)));
+    words0 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs01 >> 32)), words0, 1);
+    v128_t words1 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs23)));
+    words1 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs23 >> 32)), words1, 1);
+    sum0 = V32{wasm_i64x2_add(sum0.raw, words0)};
+    sum1 = V32{wasm_i64x2_add(sum1.raw, words1)};
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const D32 d;
-    buildPairTable(tables, setSize);
+    buildPairTables(tables, setSize);
     const GeneratorStep jump = GeneratorStep{}.times(wasmVectors * wasmLanes);
     const V32 size = hn::Set(d, setSize);
     const V32 multiplier = hn::Set(d, jump.multiplier);
     const V32 increment = hn::Set(d, jump.increment);
     // The pair table's address is added to every pair in the vector unit.
     const V32 table = hn::Set(d, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(wasmBinsOfPair)));
+    const V32 lowNibbles = hn::Set(d, 0x0F0F0F0Fu);
     V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + wasmLanes);
     V32 s2 = hn::LoadU(d, firstSeeds + 2 * wasmLanes), s3 = hn::LoadU(d, firstSeeds + 3 * wasmLanes);
 
-    // At most 4 * blocks < 2^29 pairs in each array: 32 bits hold them.
-    alignas(64) std::uint32_t perPair[2][256] = {};
-    // Two rounds to a pass of the loop: the browser checks for interrupts
-    // once in each pass.
-#pragma clang loop unroll_count(2)
-    for (std::uint32_t r = 0; r < blocks; ++r) {
-        const V32 pairs01 = pairsOf(s0, s1, size, table);
-        const V32 pairs23 = pairsOf(s2, s3, size, table);
-        s0 = hn::Add(hn::Mul(s0, multiplier), increment);
-        s1 = hn::Add(hn::Mul(s1, multiplier), increment);
-        s2 = hn::Add(hn::Mul(s2, multiplier), increment);
-        s3 = hn::Add(hn::Mul(s3, multiplier), increment);
-        // The lanes come out two at a time, in 64 bits: fewer instructions.
-        countPairs(wasm_u64x2_extract_lane(pairs01.raw, 0), perPair[0], perPair[1]);
-        countPairs(wasm_u64x2_extract_lane(pairs01.raw, 1), perPair[0], perPair[1]);
-        countPairs(wasm_u64x2_extract_lane(pairs23.raw, 0), perPair[0], perPair[1]);
-        countPairs(wasm_u64x2_extract_lane(pairs23.raw, 1), perPair[0], perPair[1]);
-    }
-    for (const auto& counters : perPair)
-        for (unsigned both = 0; both < 256; ++both) {
-            counts[both >> 4] += counters[both];
-            counts[both & 15] += counters[both];
+    // Bytes of the even and of the odd bins, in the two 64-bit halves.
+    V32 even = hn::Zero(d), odd = even;
+    unsigned spreads = 0;
+    const auto flush = [&] {
+        alignas(16) std::uint8_t evenBytes[16], oddBytes[16];
+        hn::Store(even, d, reinterpret_cast<std::uint32_t*>(evenBytes));
+        hn::Store(odd, d, reinterpret_cast<std::uint32_t*>(oddBytes));
+        for (unsigned p = 0; p < 8; ++p) {
+            counts[2 * p] += evenBytes[p] + evenBytes[p + 8];
+            counts[2 * p + 1] += oddBytes[p] + oddBytes[p + 8];
         }
+        even = odd = hn::Zero(d);
+        spreads = 0;
+    };
+    std::uint32_t left = blocks;
+    while (left != 0) {
+        const std::uint32_t rounds = std::min(left, roundsPerSum);
+        left -= rounds;
+        V32 sum0 = hn::Zero(d), sum1 = sum0, sum2 = sum0, sum3 = sum0;
+        for (std::uint32_t r = 0; r < rounds; ++r) {
+            const V32 pairs01 = pairsOf(s0, s1, size, table);
+            const V32 pairs23 = pairsOf(s2, s3, size, table);
+            s0 = hn::Add(hn::Mul(s0, multiplier), increment);
+            s1 = hn::Add(hn::Mul(s1, multiplier), increment);
+            s2 = hn::Add(hn::Mul(s2, multiplier), increment);
+            s3 = hn::Add(hn::Mul(s3, multiplier), increment);
+            addPairs(pairs01, sum0, sum1);
+            addPairs(pairs23, sum2, sum3);
+        }
+        for (V32 sum : {sum0, sum1, sum2, sum3}) {
+            even = V32{wasm_i8x16_add(even.raw, hn::And(sum, lowNibbles).raw)};
+            odd = V32{wasm_i8x16_add(odd.raw, hn::And(V32{wasm_u16x8_shr(sum.raw, 4)}, lowNibbles).raw)};
+        }
+        if (++spreads == spreadsPerFlush)
+            flush();
+    }
+    flush();
 }
 
 std::uint32_t LanesSideBySide()
