@@ -1,10 +1,11 @@
 // The batch throw of the dice window in the browser build, with the largest
 // count the field takes, 2,147,483,647 throws: the plain loop against the
 // side-by-side count on SIMD128, in the same process, from the same seed,
-// one after the other. Debian has Google Benchmark for the desktop only, so
+// taking turns. Debian has Google Benchmark for the desktop only, so
 // this program has a harness of the same shape of its own: a fixture, a
-// number of iterations (one batch each, by the clock) and the rate reported
-// per benchmark, plus a check that both give the same counts, seed and sum.
+// number of iterations (one batch each, by the clock, the two benchmarks
+// taking turns) and the rate reported per benchmark, plus a check that both
+// give the same counts, seed and sum.
 //
 //   node tarvolo_web_bench.js [COUNT] [--benchmark_repetitions=N]
 //                             [--benchmark_filter=TEXT]
@@ -56,21 +57,29 @@ private:
     std::unique_ptr<TSuperPosition> wurf_;
 };
 
-// The obvious loop: one draw, one counter and one addition per throw. The
-// sum is a 64-bit integer (the desktop's benchmark has this loop too): the
-// browser has no extended precision in hardware, and a software addition per
-// throw would measure that addition rather than the loop.
+// The loop a C programmer would write, built as the desktop benchmark's
+// BM_BatchThrow_PlainLoopInlined: the generator's step and the index in the
+// loop itself, no call per draw, a table lookup, an array of counters and a
+// 64-bit integer sum, all in local variables. (The browser has no extended
+// precision in hardware: a software addition per throw would measure that
+// addition rather than the loop.) The generator is left where drawIndex
+// would leave it.
 Outcome throwPlainly(TSuperPosition& wurf, std::int32_t count)
 {
     const PosArray& values = wurf.values();
+    const std::int32_t* table = values.data();
     const auto size = static_cast<std::uint32_t>(values.size());
+    const GeneratorStep step;
+    std::uint32_t seed = randomSeed();
     Outcome outcome;
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t value = values[drawIndex(size)];
+        seed = step(seed);
+        const std::int32_t value = table[indexForSeed(seed, size)];
         ++outcome.counts[value - lowestSum];
         outcome.sum += value;
     }
-    outcome.seedAfter = randomSeed();
+    setRandomSeed(seed);
+    outcome.seedAfter = seed;
     return outcome;
 }
 
@@ -99,22 +108,19 @@ struct Result {
     Outcome outcome;
 };
 
-Result runBenchmark(BatchThrowFixture& fixture, const Benchmark& benchmark, std::int32_t count, int iterations)
+// One iteration of a benchmark, kept in result if it is the fastest yet.
+void runOnce(BatchThrowFixture& fixture, const Benchmark& benchmark, std::int32_t count, Result& result,
+             bool first)
 {
-    Result result;
-    for (int i = 0; i < iterations; ++i) {
-        setRandomSeed(firstSeed);
-        const auto start = std::chrono::steady_clock::now();
-        result.outcome = benchmark.run(fixture.wurf(), count);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (i == 0 || took.count() < result.seconds)
-            result.seconds = took.count();
-        std::printf("%-44s %10.0f ms %10.1f M items/s\n",
-                    (benchmark.name + "/" + std::to_string(count)).c_str(), took.count() * 1e3,
-                    count / took.count() / 1e6);
-        std::fflush(stdout);
-    }
-    return result;
+    setRandomSeed(firstSeed);
+    const auto start = std::chrono::steady_clock::now();
+    result.outcome = benchmark.run(fixture.wurf(), count);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (first || took.count() < result.seconds)
+        result.seconds = took.count();
+    std::printf("%-44s %10.0f ms %10.1f M items/s\n", (benchmark.name + "/" + std::to_string(count)).c_str(),
+                took.count() * 1e3, count / took.count() / 1e6);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -138,18 +144,26 @@ int main(int argc, char** argv)
     }
 
     BatchThrowFixture fixture;
-    const Benchmark plain{"BM_BatchThrow_PlainLoopIntegerSum", throwPlainly};
+    const Benchmark plain{"BM_BatchThrow_PlainLoopInlined", throwPlainly};
     const Benchmark kernel{std::string("BM_BatchThrow_") + hwy::TargetName(drawCountTargetInUse()), throwSideBySide};
     std::printf("%-44s %13s %20s\n", "Benchmark", "Time", "Rate");
     // --benchmark_filter=TEXT runs only the benchmark whose name holds TEXT.
     if (!filter.empty()) {
         for (const Benchmark* one : {&plain, &kernel})
-            if (one->name.find(filter) != std::string::npos)
-                runBenchmark(fixture, *one, count, iterations);
+            if (one->name.find(filter) != std::string::npos) {
+                Result result;
+                for (int i = 0; i < iterations; ++i)
+                    runOnce(fixture, *one, count, result, i == 0);
+            }
         return 0;
     }
-    const Result a = runBenchmark(fixture, plain, count, iterations);
-    const Result b = runBenchmark(fixture, kernel, count, iterations);
+    // The two take turns, so that the other work on a shared machine, which
+    // comes and goes, slows both alike; the fastest iteration of each counts.
+    Result a, b;
+    for (int i = 0; i < iterations; ++i) {
+        runOnce(fixture, plain, count, a, i == 0);
+        runOnce(fixture, kernel, count, b, i == 0);
+    }
 
     const bool same = a.outcome == b.outcome;
     std::printf("Both from seed %u: %s; seed afterwards %u, sum %lld, mean %s\n", firstSeed,

@@ -6,6 +6,16 @@ against the SIMD128 kernel, each in the same process, from the same seed.
 Prints both outputs and the machine's load before and after.
 
     bench/tarvolo/run_web_bench.py [COUNT] [--benchmark_repetitions=N]
+
+With --processor-time first, it measures instead the processor time that the
+page's process spends on each benchmark in Chromium, which leaves out the
+waits for a core that the other work on a shared machine causes (not the
+slowdown from sharing the core's caches and units with it): each
+benchmark alone, on a page with one iteration and on a page with N + 1
+(N = 3 unless given), the difference divided by N. (The first iteration is
+left out so: the browser runs it in its quickly compiled code.)
+
+    bench/tarvolo/run_web_bench.py --processor-time [COUNT] [--benchmark_repetitions=N]
 """
 import json
 import os
@@ -42,6 +52,38 @@ def load():
         return f.read().split()[:3]
 
 
+def descendants(pid):
+    """The processes started by pid, and theirs, from /proc."""
+    children = {}
+    for entry in pathlib.Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                parent = int((entry / "stat").read_text().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            children.setdefault(parent, []).append(int(entry.name))
+    found, todo = [], [pid]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def renderer_seconds(driver):
+    """The processor time, user and system, of the busiest page process."""
+    busiest = 0.0
+    for pid in descendants(driver.service.process.pid):
+        try:
+            if b"--type=renderer" not in pathlib.Path(f"/proc/{pid}/cmdline").read_bytes():
+                continue
+            fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        busiest = max(busiest, (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK"))
+    return busiest
+
+
 def in_chromium(arguments):
     page = BENCH.parent / "tarvolo_web_bench.html"
     page.write_text(PAGE % json.dumps(arguments))
@@ -55,15 +97,42 @@ def in_chromium(arguments):
         driver.get(page.as_uri())
         WebDriverWait(driver, 900).until(lambda d: d.title == "done")
         version = driver.capabilities.get("browserVersion", "?")
+        in_chromium.seconds = renderer_seconds(driver)
         return version, driver.find_element("id", "out").text
     finally:
         driver.quit()
+
+
+def processor_time(arguments):
+    repetitions = 3
+    for a in arguments:
+        if a.startswith("--benchmark_repetitions="):
+            repetitions = int(a.split("=", 1)[1])
+    rest = [a for a in arguments if not a.startswith("--benchmark_repetitions=")]
+    print("load before:", *load())
+    per_iteration = {}
+    for name in ("PlainLoopInlined", "WASM"):
+        seconds = []
+        for iterations in (1, repetitions + 1):
+            version, text = in_chromium(rest + [f"--benchmark_filter={name}",
+                                                f"--benchmark_repetitions={iterations}"])
+            seconds.append(in_chromium.seconds)
+            print(text.split("\n", 1)[1])
+        per_iteration[name] = (seconds[1] - seconds[0]) / repetitions
+        print(f"{name}: {per_iteration[name] * 1e3:.0f} ms of processor time per iteration")
+        print("load:", *load())
+    print(f"== headless Chromium {version}: the kernel takes "
+          f"{per_iteration['PlainLoopInlined'] / per_iteration['WASM']:.2f} times less processor time")
+    print("load after:", *load())
 
 
 def main():
     arguments = sys.argv[1:]
     if not BENCH.exists():
         sys.exit(f"{BENCH} is missing: build it with scripts/build-web.sh")
+    if arguments[:1] == ["--processor-time"]:
+        processor_time(arguments[1:])
+        return
     print("load before:", *load())
     version, text = in_chromium(arguments)
     print(f"== headless Chromium {version}\n{text}")
