@@ -3,14 +3,19 @@
 # it is missing), and ends with the program's exit code:
 #   scripts/wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
 # The Windows build's tests run through it (the toolchain names it as their
-# runner, with the build's own prefix). Wine's server is started apart first
-# and ends half a minute after the last program, unless a script started it
-# for longer (scripts/extra-tests/75-windows.sh does, around ctest).
+# runner, with the build's own prefix), all under a German locale. Wine's
+# server is started apart first and ends half a minute after the last
+# program, unless a script started it for longer (scripts/extra-tests/
+# 75-windows.sh does, around ctest).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/wine-env.sh"
 [ $# -ge 2 ] || { echo "usage: $0 PREFIX PROGRAM [ARGUMENT...]" >&2; exit 2; }
+# Wine keeps the user's locale in the prefix's registry and rewrites it for
+# every program started under another: tests side by side would see each
+# other's decimal separator. Every program here runs under one, a German one
+# (which Wine knows without the system's locale being installed).
 tp_wine_prefix "$1"
 shift
 tp_wine_server_start 30
-exec "$TP_WINE" "$@"
+exec env LC_ALL=de_DE.UTF-8 "$TP_WINE" "$@"

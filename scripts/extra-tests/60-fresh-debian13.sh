@@ -46,7 +46,8 @@ fi
 if unshare --mount --propagation unchanged -- true 2>/dev/null; then
     proot=()
 elif proot -r / true 2>/dev/null; then
-    proot=(proot -w /)
+    # With faccessat2 failed for proot's sake (see the script).
+    proot=(python3 "$root/scripts/proot-launch.py" proot -w /)
     [ -z "$user" ] || tp_skip "sudo does not work through proot, and this machine cannot mount; $what as $user"
     echo "This machine cannot mount: the fresh root is entered through proot."
 else
@@ -120,7 +121,10 @@ rm -f "$work/base.tar"
 cp -L /etc/resolv.conf "$fresh/etc/resolv.conf"
 cp -L /etc/hosts "$fresh/etc/hosts"
 # Through proot, a process that has changed its user cannot start another
-# program: apt keeps root for its downloads rather than hand them to _apt.
+# program (proot may no longer write into it without the capability to trace
+# any process, which a container lacks): apt keeps root for its downloads
+# rather than hand them to _apt, and man-db's index, which it builds as the
+# user man, is not built after each install.
 if [ ${#proot[@]} -gt 0 ]; then
     echo 'APT::Sandbox::User "root";' >"$fresh/etc/apt/apt.conf.d/90proot"
 fi
@@ -143,6 +147,9 @@ fi
 # virtual screens of the tests inside see the host's ones and pick other
 # display numbers.
 bind /tmp /tmp
+if [ ${#proot[@]} -gt 0 ]; then
+    echo 'man-db man-db/auto-update boolean false' | enter debconf-set-selections
+fi
 
 if [ -n "$user" ]; then
     # A machine with a user account has Debian's user tools (passwd, of

@@ -259,7 +259,7 @@ TEST_F(TarvoloWindow, TheLargestCountGivesTheBatchThrowsFiguresWithTheDesktopsDi
 }
 
 // Wine takes the user's locale from LC_ALL, as the program and its driver
-// find it: ctest runs these tests under a German one.
+// find it: every test runs under a German one (scripts/wine-run.sh).
 TEST_F(TarvoloWindow, TheMeanHasTheDecimalCommaOfAGermanLocale)
 {
     ASSERT_TRUE(learnSeed());
