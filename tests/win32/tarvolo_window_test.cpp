@@ -284,8 +284,8 @@ protected:
         const std::wstring program = windowsPath(TP_TARVOLO_EXE);
         renamed_ = program.substr(0, program.find_last_of(L'\\') + 1) + L"WUERFEL.Spiel.exe";
         ASSERT_TRUE(CopyFileW(program.c_str(), renamed_.c_str(), FALSE))
-            << narrowed(program) << " -> " << narrowed(renamed_) << ": error " << GetLastError();
-        start(narrowed(renamed_));
+            << toUtf8(program) << " -> " << toUtf8(renamed_) << ": error " << GetLastError();
+        start(toUtf8(renamed_));
     }
     void TearDown() override
     {

@@ -43,7 +43,7 @@ std::string nameOf(HWND hwnd)
         return {};
     wchar_t name[256] = {};
     const UINT length = GlobalGetAtomNameW(atom, name, 256);
-    return narrowed(std::wstring(name, length));
+    return toUtf8(std::wstring(name, length));
 }
 
 struct NamedSearch {
@@ -96,26 +96,6 @@ void sendKey(HWND hwnd, WORD virtualKey, wchar_t character)
 
 } // namespace
 
-std::wstring widened(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(std::size_t(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string narrowed(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), narrow.data(), size, nullptr, nullptr);
-    return narrow;
-}
-
 std::wstring windowsPath(const std::string& path)
 {
     using DosName = wchar_t* (*)(const char*);
@@ -128,7 +108,7 @@ std::wstring windowsPath(const std::string& path)
             return converted;
         }
     }
-    return widened(path);
+    return toUtf16(path);
 }
 
 ProgramWindow::ProgramWindow(const std::string& program)
@@ -173,12 +153,12 @@ HWND ProgramWindow::control(const std::string& name) const
 
 std::string ProgramWindow::caption() const
 {
-    return narrowed(windowText(window_));
+    return toUtf8(windowText(window_));
 }
 
 std::string ProgramWindow::text(const std::string& name) const
 {
-    return narrowed(windowText(control(name)));
+    return toUtf8(windowText(control(name)));
 }
 
 std::vector<std::string> ProgramWindow::rows(const std::string& name) const
@@ -195,7 +175,7 @@ std::vector<std::string> ProgramWindow::rows(const std::string& name) const
         SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row.data()), SMTO_NORMAL, patience,
                             &copied);
         row.resize(copied);
-        rows.push_back(narrowed(row));
+        rows.push_back(toUtf8(row));
     }
     return rows;
 }
@@ -226,7 +206,7 @@ std::string ProgramWindow::accessibleName(const std::string& name) const
     BSTR text = nullptr;
     std::string read;
     if (SUCCEEDED(object->get_accName(self, &text)) && text) {
-        read = narrowed(std::wstring(text, SysStringLen(text)));
+        read = toUtf8(std::wstring(text, SysStringLen(text)));
         SysFreeString(text);
     }
     object->Release();
@@ -290,7 +270,7 @@ void ProgramWindow::type(const std::string& name, const std::string& text)
     SendNotifyMessageW(field, EM_SETSEL, 0, -1);
     if (text.empty())
         sendKey(field, VK_DELETE, 0);
-    for (wchar_t character : widened(text))
+    for (wchar_t character : toUtf16(text))
         sendKey(field, 0, character);
     settle();
 }
@@ -397,7 +377,7 @@ BOOL CALLBACK collectButton(HWND hwnd, LPARAM parameter)
     wchar_t windowClass[16] = {};
     GetClassNameW(hwnd, windowClass, 16);
     if (_wcsicmp(windowClass, L"Button") == 0 && IsWindowVisible(hwnd))
-        reinterpret_cast<std::vector<std::string>*>(parameter)->push_back(narrowed(windowText(hwnd)));
+        reinterpret_cast<std::vector<std::string>*>(parameter)->push_back(toUtf8(windowText(hwnd)));
     return TRUE;
 }
 
@@ -409,10 +389,10 @@ std::optional<SeenErrorBox> ProgramWindow::errorBox(std::chrono::milliseconds wa
     if (!waitFor([&] { return (box = findBox()) != nullptr; }, wait))
         return std::nullopt;
     SeenErrorBox seen;
-    seen.caption = narrowed(windowText(box));
+    seen.caption = toUtf8(windowText(box));
     // A message box's text stands in the static of the id 0xFFFF, its icon
     // in the static of the id 0x0440 (0x14 on Windows).
-    seen.text = narrowed(windowText(GetDlgItem(box, 0xFFFF)));
+    seen.text = toUtf8(windowText(GetDlgItem(box, 0xFFFF)));
     // The box paints its icon a moment after it appears.
     const HWND icon = GetDlgItem(box, 0x0440) ? GetDlgItem(box, 0x0440) : GetDlgItem(box, 0x14);
     seen.stopIcon = waitFor([&] { return showsIcon(icon, IDI_ERROR); }, std::chrono::seconds(3));

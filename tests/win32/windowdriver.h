@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "toolkit/win32/utf16.h"
+
 // Drives a program's window from another process, as a user and a screen
 // reader would, through the window's own Win32 messages: it starts the
 // program, finds its window by the toolkit's window class
@@ -109,7 +111,3 @@ private:
 // A path as Windows names it; under Wine a Unix path becomes its drive's
 // path.
 std::wstring windowsPath(const std::string& path);
-
-// Text conversion for the driver's own reading.
-std::wstring widened(const std::string& text);
-std::string narrowed(const std::wstring& text);
