@@ -10,6 +10,7 @@
 #include "tarvolo/batchthrow.h"
 #include "tarvolo/wuerfel.h"
 #include "tests/superposition/support.h"
+#include "tests/tarvolo/batchcases.h"
 #include "tests/tarvolo/dicesums.h"
 #include "tests/toolkit/support/captionfit.h"
 #include "tests/toolkit/support/windowtest.h"
@@ -149,44 +150,25 @@ TEST_F(DiceWindow, EinWurfDrawsTheNextSumOfTheSequence)
     EXPECT_EQ(form->Edit1->text(), "13");
 }
 
-struct BatchCase {
-    std::string count;   // typed into Anzahl
-    std::int32_t throws; // when it is a count
-    std::string error;   // the box's text, or empty
-    bool histogramShown; // whether the list shows the new lines
-};
-
 TEST_F(DiceWindow, WirfDieAnzahlShowsTheHistogramAndTheMean)
 {
-    const std::vector<BatchCase> cases = {
-        {"1000", 1000, "", true},
-        {"1", 1, "", true},
-        {"0", 0, "Ungültige Gleitkommaoperation.", true},
-        {"-5", -5, "", true},
-        {"abc", 0, notAnInteger("abc") + ".", false},
-        {" 12", 12, "", true},
-        {"12 ", 0, notAnInteger("12 ") + ".", false},
-        {"", 0, notAnInteger("") + ".", false},
-        {"2147483648", 0, notAnInteger("2147483648") + ".", false},
-        {"$10", 16, "", true},
-        {"1000", 1000, "", true}, // replaces the list, never adds to it
-    };
+    const std::vector<BatchCase> cases = readBatchCases(TP_BATCH_CASES);
+    ASSERT_FALSE(cases.empty());
     std::uint32_t seed = 4711;
     std::vector<std::string> lines;
     std::string mean;
     for (const BatchCase& c : cases) {
         SCOPED_TRACE("Anzahl \"" + c.count + "\"");
         typeCount(c.count);
-        const Expected expected = plainThrow(++seed, c.throws);
+        const Expected expected = plainThrow(++seed, c.throws.value_or(0));
         setRandomSeed(seed);
         // The handler enables the button on its way out, before the box shows.
         const std::vector<SeenBox> boxes = runAndCloseBoxes(
             [&] { click(form->Button2); }, [&] { EXPECT_TRUE(form->Button2->enabled()); });
-        if (c.histogramShown)
+        if (c.throws)
             lines = expected.lines;
-        if (c.error.empty())
-            mean = expected.mean;
         if (c.error.empty()) {
+            mean = expected.mean;
             EXPECT_TRUE(boxes.empty());
         } else {
             EXPECT_EQ(boxes.size(), 1u);

@@ -26,6 +26,19 @@ def mean_text(total, count, separator=","):
     return text.replace(".", separator)
 
 
+def batch_cases():
+    """The batch throw's cases that the desktop's and the Windows window tests
+    take as well: (typed, throws or None where it is no integer, error box's
+    text or None)."""
+    cases = []
+    for line in (ROOT / "tests" / "tarvolo" / "batch_cases.tsv").read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        typed, throws, error = line.split("\t")
+        cases.append((typed[1:-1], None if throws == "-" else int(throws), None if error == "-" else error))
+    return cases
+
+
 def histogram(drawn):
     return [f"{s} -- {drawn.count(s)}" for s in range(3, 19)]
 
@@ -77,15 +90,25 @@ class TarvoloPage(PageTest):
         expected, _ = draws(0, 5, SUMS)
         self.assertEqual(self.value("Edit1"), str(expected[4]))
 
-    def test_batch_throws_count_every_sum_and_write_the_mean(self):
+    def test_batch_throws_count_every_sum_write_the_mean_and_show_every_error_box(self):
         seed = NOON_SEED
-        for typed, count in [("1000", 1000), ("20", 20), ("1", 1), (" 12", 12), ("-5", 0)]:
+        rows, mean = [], ""
+        for typed, throws, error in batch_cases():
             with self.subTest(typed=typed):
-                drawn, seed = draws(seed, count, SUMS)
                 self.throw(typed)
-                self.assertEqual(self.rows("ListBox1"), histogram(drawn))
-                n = int(typed)
-                self.assertEqual(self.value("Edit3"), mean_text(sum(drawn), n) if n > 0 else "0")
+                if throws is not None:
+                    drawn, seed = draws(seed, max(throws, 0), SUMS)
+                    rows = histogram(drawn)
+                if error:
+                    box = self.error_box()
+                    self.assertEqual((box["caption"], box["text"], box["markup"], box["stopIcon"], box["buttons"],
+                                      box["modal"]), ("tarvolo", error, 0, True, ["OK"], True))
+                    self.close_box("space")
+                else:
+                    self.assertFalse(self.box_open())
+                    mean = mean_text(sum(drawn), throws) if throws > 0 else "0"
+                self.assertEqual(self.rows("ListBox1"), rows)
+                self.assertEqual(self.value("Edit3"), mean)
                 self.assertTrue(self.enabled("Button2"))
                 # The button handed the focus to the window when it disabled itself.
                 self.assertEqual(self.focused(), "Form2")
@@ -93,28 +116,6 @@ class TarvoloPage(PageTest):
         drawn, seed = draws(seed, 1, SUMS)
         self.click("Button1")
         self.assertEqual(self.value("Edit1"), str(drawn[0]))
-
-    def test_a_count_that_is_no_integer_or_zero_shows_the_error_box(self):
-        self.throw("1000")
-        kept_rows, kept_mean = self.rows("ListBox1"), self.value("Edit3")
-        rows = [
-            ("abc", "'abc' ist kein gültiger Integerwert.", kept_rows),
-            ("12 ", "'12 ' ist kein gültiger Integerwert.", kept_rows),
-            ("<b>3</b>", "'<b>3</b>' ist kein gültiger Integerwert.", kept_rows),
-            ("2147483648", "'2147483648' ist kein gültiger Integerwert.", kept_rows),
-            ("0", "Ungültige Gleitkommaoperation.", histogram([])),
-        ]
-        for typed, message, rows_after in rows:
-            with self.subTest(typed=typed):
-                self.throw(typed)
-                box = self.error_box()
-                self.assertEqual((box["caption"], box["text"], box["markup"], box["stopIcon"], box["buttons"],
-                                  box["modal"]), ("tarvolo", message, 0, True, ["OK"], True))
-                self.close_box("space")
-                self.assertEqual(self.rows("ListBox1"), rows_after)
-                self.assertEqual(self.value("Edit3"), kept_mean)
-                self.assertTrue(self.enabled("Button2"))
-                self.assertEqual(self.focused(), "Form2")
 
     def test_the_window_is_busy_while_it_throws(self):
         # Records, as it happens, each change of the busy state with the cursor and the list.

@@ -135,8 +135,7 @@ class DesktopScreen(WindowOnScreen):
 TARVOLO_CASES = ["test_every_control_stands_where_the_description_puts_it",
                  "test_starts_with_the_three_dice_every_combination_and_the_focus_in_alle",
                  "test_single_throws_follow_the_clock_seeded_generator",
-                 "test_batch_throws_count_every_sum_and_write_the_mean",
-                 "test_a_count_that_is_no_integer_or_zero_shows_the_error_box"]
+                 "test_batch_throws_count_every_sum_write_the_mean_and_show_every_error_box"]
 PEMRICK_CASES = ["test_every_control_stands_where_the_description_puts_it",
                  "test_every_button_and_the_check_box_show_the_set_afterwards",
                  "test_a_bad_token_shows_the_error_box_and_leaves_the_fields",

@@ -17,6 +17,7 @@
 #include "superposition/random.h"
 #include "tarvolo/batchthrow.h"
 #include "tests/superposition/support.h"
+#include "tests/tarvolo/batchcases.h"
 #include "tests/tarvolo/dicesums.h"
 #include "tests/win32/windowdriver.h"
 
@@ -181,38 +182,19 @@ TEST_F(TarvoloWindow, TabWalksTheEnabledControlsPanelByPanel)
     EXPECT_EQ(window->focused(), "Edit1");
 }
 
-struct BatchCase {
-    std::string count;   // typed into Anzahl
-    std::int32_t throws; // when it is a count
-    std::string error;   // the box's text, or empty
-    bool histogramShown; // whether the list shows the new lines
-};
-
 TEST_F(TarvoloWindow, WirfDieAnzahlShowsTheHistogramAndTheMeanAndEveryErrorBox)
 {
     ASSERT_TRUE(learnSeed());
-    const std::vector<BatchCase> cases = {
-        {"1000", 1000, "", true},
-        {"1", 1, "", true},
-        {"0", 0, "Ungültige Gleitkommaoperation.", true},
-        {"-5", -5, "", true},
-        {"abc", 0, notAnInteger("abc") + ".", false},
-        {" 12", 12, "", true},
-        {"12 ", 0, notAnInteger("12 ") + ".", false},
-        {"", 0, notAnInteger("") + ".", false},
-        {"<b>3</b>", 0, notAnInteger("<b>3</b>") + ".", false},
-        {"2147483648", 0, notAnInteger("2147483648") + ".", false},
-        {"$10", 16, "", true},
-        {"1000", 1000, "", true}, // replaces the list, never adds to it
-    };
+    const std::vector<BatchCase> cases = readBatchCases(TP_BATCH_CASES);
+    ASSERT_FALSE(cases.empty());
     std::vector<std::string> lines;
     std::string mean;
     for (const BatchCase& c : cases) {
         SCOPED_TRACE("Anzahl \"" + c.count + "\"");
         window->type("Edit2", c.count);
-        const Expected expected = c.histogramShown ? plainThrow(c.throws) : Expected{};
+        const Expected expected = c.throws ? plainThrow(*c.throws) : Expected{};
         window->click("Button2");
-        if (c.histogramShown)
+        if (c.throws)
             lines = expected.lines;
         if (c.error.empty()) {
             mean = expected.mean;
