@@ -67,23 +67,16 @@ TEST_F(EditorWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
     }
 }
 
-struct BadTokenCase : NamedRow {
-    TButton* TForm1Design::*button;
-    std::string input;
-    std::string message;
-    std::string sortedAfterwards; // the set as it really is
-};
-
-class EditorWindowBadToken : public EditorWindow, public ::testing::WithParamInterface<BadTokenCase> {};
+class EditorWindowBadToken : public EditorWindow, public ::testing::WithParamInterface<BadToken> {};
 
 TEST_P(EditorWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
 {
-    const BadTokenCase& c = GetParam();
+    const BadToken& c = GetParam();
     click(form->Button2);
     type("1 2 3 4 5 6");
     click(form->Button1);
     type(c.input);
-    auto box = runExpectingOneBox([&] { click(form->*c.button); });
+    auto box = runExpectingOneBox([&] { click(&form->component<TControl>(c.button)); });
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, c.message);
     EXPECT_EQ(box->textFormat, Qt::PlainText);
@@ -99,18 +92,8 @@ TEST_P(EditorWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
     EXPECT_EQ(contents(), c.sortedAfterwards);
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, EditorWindowBadToken, ::testing::Values(
-    BadTokenCase{"add stops at a word", &TForm1::Button1, "1 2 x", notAnInteger("x") + ".", "1 1 2 2 3 4 5 6"},
-    BadTokenCase{"plus with a word", &TForm1::Button4, "1 x", notAnInteger("x") + ".", "1 2 3 4 5 6"},
-    BadTokenCase{"add empty quotes", &TForm1::Button1, "\"\"", notAnInteger("") + ".", "1 2 3 4 5 6"},
-    BadTokenCase{"plus past largest", &TForm1::Button4, "7 2147483648", notAnInteger("2147483648") + ".",
-                 "1 2 3 4 5 6"},
-    // Typed markup is shown as typed, never drawn.
-    BadTokenCase{"add markup", &TForm1::Button1, "<b>7</b>", notAnInteger("<b>7</b>") + ".", "1 2 3 4 5 6"},
-    BadTokenCase{"add a tag after a value", &TForm1::Button1, "1 <hr>", notAnInteger("<hr>") + ".",
-                 "1 1 2 3 4 5 6"},
-    BadTokenCase{"plus an entity", &TForm1::Button4, "&lt;3", notAnInteger("&lt;3") + ".", "1 2 3 4 5 6"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Input, EditorWindowBadToken, ::testing::ValuesIn(readBadTokens(TP_BAD_TOKENS)),
+                         [](const ::testing::TestParamInfo<BadToken>& info) { return rowName(info.param.name); });
 
 TEST_F(EditorWindow, UncheckingNeverBringsRemovedValuesBack)
 {

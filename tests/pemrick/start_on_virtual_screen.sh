@@ -38,7 +38,9 @@ if [ -n "${framed:-}" ] && [ -n "$geometry" ] && [ "$outer" != "$geometry" ]; th
     kill "$pid"
     exit 1
 fi
-for _ in $(seq 100); do
+# Half a minute: on a machine busy with other builds the program once took
+# more than ten seconds to end (or hung: then the threads below tell).
+for _ in $(seq 300); do
     if ! kill -0 "$pid" 2>/dev/null; then
         status=0
         wait "$pid" || status=$?
@@ -47,6 +49,9 @@ for _ in $(seq 100); do
     fi
     sleep 0.1
 done
-echo "the program did not end after its window was closed"
+echo "the program did not end after its window was closed; its threads, and where each waits:"
+for task in /proc/"$pid"/task/*; do
+    echo "  $(cat "$task/comm" 2>/dev/null) $(awk '/^State:/ {print $2, $3}' "$task/status" 2>/dev/null) $(cat "$task/wchan" 2>/dev/null)"
+done
 kill "$pid"
 exit 1

@@ -19,6 +19,14 @@ def editor_steps():
     return steps
 
 
+def bad_tokens():
+    """The text that the editor cannot read, as the desktop's and the Windows
+    window tests take it: (name, button, typed, message, the set sorted
+    afterwards)."""
+    rows = (ROOT / "tests" / "pemrick" / "bad_tokens.tsv").read_text(encoding="utf-8").splitlines()
+    return [tuple(line.split("\t")) for line in rows if line and not line.startswith("#")]
+
+
 def not_an_integer(token):
     return f"'{token}' ist kein gültiger Integerwert."
 
@@ -59,18 +67,8 @@ class PemrickPage(PageTest):
                 self.assertEqual(self.value("Edit1"), "")
 
     def test_a_bad_token_shows_the_error_box_and_leaves_the_fields(self):
-        rows = [
-            # (name, button, typed, message, the set sorted afterwards, how the box is closed)
-            ("add stops at a word", "Button1", "1 2 x", not_an_integer("x"), "1 1 2 2 3 4 5 6", "click"),
-            ("plus with a word", "Button4", "1 x", not_an_integer("x"), "1 2 3 4 5 6", "enter"),
-            ("add empty quotes", "Button1", '""', not_an_integer(""), "1 2 3 4 5 6", "space"),
-            ("plus past largest", "Button4", "7 2147483648", not_an_integer("2147483648"), "1 2 3 4 5 6", "click"),
-            ("add markup", "Button1", "<b>7</b>", not_an_integer("<b>7</b>"), "1 2 3 4 5 6", "enter"),
-            ("add a tag after a value", "Button1", "1 <hr>", not_an_integer("<hr>"), "1 1 2 3 4 5 6", "space"),
-            ("plus an entity", "Button4", "&lt;3", not_an_integer("&lt;3"), "1 2 3 4 5 6", "click"),
-            ("add a script", "Button1", "<img src=x onerror=alert(1)>", not_an_integer("<img"), "1 2 3 4 5 6",
-             "click"),
-        ]
+        # Each case closes the box another way: the mouse on OK, Enter, Space.
+        rows = [case + (("click", "enter", "space")[i % 3],) for i, case in enumerate(bad_tokens())]
         for name, button, typed, message, sorted_afterwards, how in rows:
             with self.subTest(name):
                 self.open()

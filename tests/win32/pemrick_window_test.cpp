@@ -70,18 +70,11 @@ TEST_F(PemrickWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
     }
 }
 
-struct BadTokenCase : NamedRow {
-    std::string button;
-    std::string input;
-    std::string message;
-    std::string sortedAfterwards; // the set as it really is
-};
-
-class PemrickWindowBadToken : public PemrickWindow, public ::testing::WithParamInterface<BadTokenCase> {};
+class PemrickWindowBadToken : public PemrickWindow, public ::testing::WithParamInterface<BadToken> {};
 
 TEST_P(PemrickWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
 {
-    const BadTokenCase& c = GetParam();
+    const BadToken& c = GetParam();
     program->type("Edit1", c.input);
     program->click(c.button);
     const std::optional<SeenErrorBox> box = program->errorBox();
@@ -104,17 +97,8 @@ TEST_P(PemrickWindowBadToken, ShowsTheErrorBoxAndLeavesTheFieldsAsTheyWere)
     EXPECT_EQ(contents(), c.sortedAfterwards);
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, PemrickWindowBadToken, ::testing::Values(
-    BadTokenCase{"add stops at a word", "Button1", "1 2 x", notAnInteger("x") + ".", "1 1 2 2 3 4 5 6"},
-    BadTokenCase{"plus with a word", "Button4", "1 x", notAnInteger("x") + ".", "1 2 3 4 5 6"},
-    BadTokenCase{"add empty quotes", "Button1", "\"\"", notAnInteger("") + ".", "1 2 3 4 5 6"},
-    BadTokenCase{"plus past largest", "Button4", "7 2147483648", notAnInteger("2147483648") + ".",
-                 "1 2 3 4 5 6"},
-    // Typed markup and key signs are shown as typed.
-    BadTokenCase{"add markup", "Button1", "<b>7</b>", notAnInteger("<b>7</b>") + ".", "1 2 3 4 5 6"},
-    BadTokenCase{"plus an ampersand", "Button4", "&x", notAnInteger("&x") + ".", "1 2 3 4 5 6"},
-    BadTokenCase{"add umlauts", "Button1", "1 Würfel", notAnInteger("Würfel") + ".", "1 1 2 3 4 5 6"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Input, PemrickWindowBadToken, ::testing::ValuesIn(readBadTokens(TP_BAD_TOKENS)),
+                         [](const ::testing::TestParamInfo<BadToken>& info) { return rowName(info.param.name); });
 
 TEST_F(PemrickWindow, WorksFromTheKeyboardAlone)
 {

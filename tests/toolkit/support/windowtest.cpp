@@ -70,7 +70,20 @@ void typeInto(TControl* edit, const std::string& text)
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, QString::fromStdString(text));
+    // QTest knows the ASCII keys alone; any other character comes as a
+    // keyboard layout sends it: the key of its capital (Qt's codes for the
+    // Latin-1 letters), or no known key, with the character as the text.
+    for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+        if (c < 0x80) {
+            QTest::keyClick(field, char(c));
+            continue;
+        }
+        const QString typed = QString::fromUcs4(&c, 1);
+        const char32_t capital = typed.toUpper().toUcs4().value(0);
+        const Qt::Key key = capital <= 0xff ? Qt::Key(capital) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, field, key, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, field, key, typed, Qt::NoModifier);
+    }
 }
 
 int runWindowTests(int argc, char** argv)
