@@ -8,9 +8,9 @@ library's access checks with it (bash's `test -w`, every package script that
 asks whether it may write) look at the host's path instead and fail. The C
 library falls back to faccessat, which proot translates, when the kernel
 says faccessat2 is missing: a seccomp filter, which every process started
-below inherits, says so. Seccomp acts after proot has seen the call, so
-proot is unaffected. The filter needs no privilege, only no_new_privs (set
-here too): no program below gains rights through a set-user-ID file.
+below inherits, says so. proot itself never needs that call. The filter
+needs no privilege, only no_new_privs (set here too): no program below gains
+rights through a set-user-ID file.
 """
 import ctypes
 import os

@@ -9,9 +9,11 @@
 # 50-package.sh) on that build. Prints how many packages and MB each command
 # installed, and the times. Needs root or sudo; it is skipped otherwise.
 # Where this machine may not mount (a container with the default
-# capabilities), the root is entered through proot, which binds the host's
-# /dev, /proc and /tmp into it by following the system calls; the device
-# nodes of the root's tarball are never made, as the host's /dev stands there.
+# capabilities), the root is entered through proot (started by
+# scripts/proot-launch.py, which steps around a gap of it), which binds the
+# host's /dev, /proc and /tmp into it by following the system calls; the
+# device nodes of the root's tarball are never made, as the host's /dev
+# stands there.
 #
 # The base root is kept as a tarball in $TP_FRESH_CACHE
 # (/var/cache/tarvolo-pemrick by default) for a week, beside the packages
