@@ -2,7 +2,7 @@
 
 import unittest
 
-from pagedriver import (BACKTAB, ROOT, Keys, PageTest, copied_page, read_description)
+from pagedriver import (BACKTAB, ROOT, Keys, PageTest, copied_page, read_description, tab_rows)
 
 DESCRIPTION = read_description(ROOT / "pemrick" / "superq.window")
 
@@ -10,21 +10,15 @@ DESCRIPTION = read_description(ROOT / "pemrick" / "superq.window")
 def editor_steps():
     """The steps that the desktop's window test takes as well: (action, typed
     first or None, count, contents, Eindeutig)."""
-    steps = []
-    for line in (ROOT / "tests" / "pemrick" / "editor_steps.tsv").read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#"):
-            continue
-        action, typed, count, contents, unique = line.split("\t")
-        steps.append((action, None if typed == "-" else typed, count, contents, unique == "true"))
-    return steps
+    return [(action, None if typed == "-" else typed, count, contents, unique == "true")
+            for action, typed, count, contents, unique in tab_rows("tests/pemrick/editor_steps.tsv")]
 
 
 def bad_tokens():
     """The text that the editor cannot read, as the desktop's and the Windows
     window tests take it: (name, button, typed, message, the set sorted
     afterwards)."""
-    rows = (ROOT / "tests" / "pemrick" / "bad_tokens.tsv").read_text(encoding="utf-8").splitlines()
-    return [tuple(line.split("\t")) for line in rows if line and not line.startswith("#")]
+    return [tuple(row) for row in tab_rows("tests/pemrick/bad_tokens.tsv")]
 
 
 def not_an_integer(token):

@@ -5,7 +5,7 @@ import time
 import unittest
 from decimal import Decimal
 
-from pagedriver import (BACKTAB, ROOT, Keys, PageTest, dice_sums, draws, read_description)
+from pagedriver import (BACKTAB, ROOT, Keys, PageTest, dice_sums, draws, read_description, tab_rows)
 
 DESCRIPTION = read_description(ROOT / "tarvolo" / "wuerfel.window")
 SUMS = dice_sums()
@@ -30,13 +30,8 @@ def batch_cases():
     """The batch throw's cases that the desktop's and the Windows window tests
     take as well: (typed, throws or None where it is no integer, error box's
     text or None)."""
-    cases = []
-    for line in (ROOT / "tests" / "tarvolo" / "batch_cases.tsv").read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#"):
-            continue
-        typed, throws, error = line.split("\t")
-        cases.append((typed[1:-1], None if throws == "-" else int(throws), None if error == "-" else error))
-    return cases
+    return [(typed[1:-1], None if throws == "-" else int(throws), None if error == "-" else error)
+            for typed, throws, error in tab_rows("tests/tarvolo/batch_cases.tsv")]
 
 
 def histogram(drawn):
