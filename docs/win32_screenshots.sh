@@ -11,11 +11,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/wine-env.sh"
 build="${TP_WINDOWS_BUILD_DIR:-$root/build-windows}"
 # As a German user sees them: Wine takes the user's locale from LC_ALL.
-export LC_ALL=de_DE.UTF-8
-tp_wine_prefix "$build/wine-screenshots"
-"$TP_WINE" reg add 'HKEY_CURRENT_USER\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+export LC_ALL="$TP_WINE_LOCALE"
+# The screen comes first: Wine's desktop takes the display of the program
+# that starts it (here already the registry change below), and it stays
+# while the server does.
 tp_xvfb_start
 trap 'tp_wine_server_stop; tp_xvfb_stop; rm -f "$build"/win32-*.bmp' EXIT
+tp_wine_prefix "$build/wine-screenshots"
+"$TP_WINE" reg add 'HKEY_CURRENT_USER\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 tp_wine_server_start
 shoot() {
     local program="$1"

@@ -3,6 +3,12 @@
 # Debian's wine64 package puts its programs below /usr/lib/wine alone.
 TP_WINE=/usr/lib/wine/wine64
 TP_WINESERVER=/usr/lib/wine/wineserver64
+# The locale of every program that the tests and the pictures start. Wine
+# keeps the user's locale in the prefix's registry and rewrites it for every
+# program started under another, so programs side by side in one prefix
+# would see each other's decimal separator. A German one, which Wine knows
+# without the system's locale being installed.
+TP_WINE_LOCALE=de_DE.UTF-8
 
 # tp_wine_env PREFIX: the environment every Wine command here runs in.
 tp_wine_env() {

@@ -11,11 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/wine-env.sh"
 [ $# -ge 2 ] || { echo "usage: $0 PREFIX PROGRAM [ARGUMENT...]" >&2; exit 2; }
-# Wine keeps the user's locale in the prefix's registry and rewrites it for
-# every program started under another: tests side by side would see each
-# other's decimal separator. Every program here runs under one, a German one
-# (which Wine knows without the system's locale being installed).
 tp_wine_prefix "$1"
 shift
 tp_wine_server_start 30
-exec env LC_ALL=de_DE.UTF-8 "$TP_WINE" "$@"
+exec env LC_ALL="$TP_WINE_LOCALE" "$TP_WINE" "$@"

@@ -21,7 +21,7 @@ prefix=$SECONDS
 tp_xvfb_start
 trap 'tp_wine_server_stop; tp_xvfb_stop' EXIT
 tp_wine_server_start
-LC_ALL=de_DE.UTF-8 "$TP_WINE" cmd /c exit </dev/null >/dev/null 2>&1
+LC_ALL="$TP_WINE_LOCALE" "$TP_WINE" cmd /c exit </dev/null >/dev/null 2>&1
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
 echo "windows stage: build $((built - start)) s, Wine prefix $((prefix - built)) s," \
      "tests under Wine $((SECONDS - prefix)) s"
