@@ -36,15 +36,18 @@ TEST_F(PemrickWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
     EXPECT_EQ(program->caption(), "Form1");
     EXPECT_FALSE(program->enabled("Edit2"));
     EXPECT_FALSE(program->enabled("Edit3"));
-    // The classic frame that Wine draws is exactly the one the window was
-    // laid out in: the window has its described outer size and place.
+    // The described place, and the client area of the described outer size
+    // in the classic frame, inside the frame that this system draws: Wine
+    // 8's is the classic one, so the outer size is the described 489 by 226
+    // there; Wine 10's title bar is 7 pixels taller.
     const RECT outer = program->outerBounds();
+    const SIZE frame = program->systemFrame();
     EXPECT_EQ(outer.left, 370);
     EXPECT_EQ(outer.top, 172);
-    EXPECT_EQ(outer.right - outer.left, 489);
-    EXPECT_EQ(outer.bottom - outer.top, 226);
     EXPECT_EQ(program->clientSize().cx, 489 - 8);
     EXPECT_EQ(program->clientSize().cy, 226 - 27);
+    EXPECT_EQ(outer.right - outer.left, 489 - 8 + frame.cx);
+    EXPECT_EQ(outer.bottom - outer.top, 226 - 27 + frame.cy);
 }
 
 TEST_F(PemrickWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)

@@ -147,11 +147,16 @@ TEST_F(TarvoloWindow, StartsWithTheDiceAndAllTheirSumsAndTheFocusInTheSums)
     EXPECT_TRUE(window->rows("ListBox1").empty());
     EXPECT_EQ(window->focused(), "alle");
     EXPECT_EQ(window->caption(), "Form2");
+    // As Pemrick's: the described place, and the client area of the
+    // described outer size in the classic frame, in this system's frame.
     const RECT outer = window->outerBounds();
+    const SIZE frame = window->systemFrame();
     EXPECT_EQ(outer.left, 257);
     EXPECT_EQ(outer.top, 168);
-    EXPECT_EQ(outer.right - outer.left, 656);
-    EXPECT_EQ(outer.bottom - outer.top, 365);
+    EXPECT_EQ(window->clientSize().cx, 656 - 8);
+    EXPECT_EQ(window->clientSize().cy, 365 - 27);
+    EXPECT_EQ(outer.right - outer.left, 656 - 8 + frame.cx);
+    EXPECT_EQ(outer.bottom - outer.top, 365 - 27 + frame.cy);
 }
 
 // The fields without a label (the list, the single throw's field) are

@@ -236,6 +236,14 @@ SIZE ProgramWindow::clientSize() const
     return {area.right - area.left, area.bottom - area.top};
 }
 
+SIZE ProgramWindow::systemFrame() const
+{
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongW(window_, GWL_STYLE)), FALSE,
+                       DWORD(GetWindowLongW(window_, GWL_EXSTYLE)));
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 void ProgramWindow::settle() const
 {
     DWORD_PTR ignored = 0;
@@ -343,6 +351,10 @@ std::vector<std::uint32_t> pixels(int width, int height, const std::function<voi
     info.bmiHeader.biCompression = BI_RGB;
     SelectObject(memory, previous);
     GetDIBits(memory, bitmap, 0, UINT(height), bits.data(), &info, DIB_RGB_COLORS);
+    // The colours alone: what a bitmap keeps in its fourth byte differs
+    // between a copy of the screen and a drawing (Wine 10 fills it in one).
+    for (auto& pixel : bits)
+        pixel &= 0x00FFFFFFu;
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);

@@ -66,6 +66,9 @@ public:
     // The window's outer place and size, and its client area's size.
     RECT outerBounds() const;
     SIZE clientSize() const;
+    // The frame that the system computes for the window's styles (width:
+    // both sides together; height: title bar and both edges together).
+    SIZE systemFrame() const;
 
     // A left click in the middle of the control.
     void click(const std::string& name);
