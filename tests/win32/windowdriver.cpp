@@ -351,8 +351,8 @@ std::vector<std::uint32_t> pixels(int width, int height, const std::function<voi
     info.bmiHeader.biCompression = BI_RGB;
     SelectObject(memory, previous);
     GetDIBits(memory, bitmap, 0, UINT(height), bits.data(), &info, DIB_RGB_COLORS);
-    // The colours alone: what a bitmap keeps in its fourth byte differs
-    // between a copy of the screen and a drawing (Wine 10 fills it in one).
+    // The colours alone: the fourth byte is not a colour, and Wine 10 sets
+    // it in a copy of the screen but not in a drawing.
     for (auto& pixel : bits)
         pixel &= 0x00FFFFFFu;
     DeleteObject(bitmap);
