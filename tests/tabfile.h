@@ -8,7 +8,7 @@
 #include <vector>
 
 // The rows of a table file that several window tests share (one row a line,
-// its fields apart by tabs; empty lines and lines from "#" on left out),
+// its fields apart by tabs; empty lines and lines that begin with "#" left out),
 // each filled up to `fields` fields with empty ones.
 inline std::vector<std::vector<std::string>> readTabFile(const std::string& path, std::size_t fields)
 {

@@ -72,7 +72,7 @@ def frozen_clock_script(epoch_ms):
 def tab_rows(path):
     """The rows of a table file that the desktop's and the Windows window tests
     read as well: one row a line, its fields apart by tabs; empty lines and
-    lines from "#" on left out."""
+    lines that begin with "#" left out."""
     return [line.split("\t") for line in (ROOT / path).read_text(encoding="utf-8").splitlines()
             if line and not line.startswith("#")]
 
