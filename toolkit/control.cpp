@@ -62,6 +62,7 @@ void TControl::setEnabled(bool on)
         window().peer().focus();
     enabled_ = on;
     peer_->setEnabled(on);
+    enabledChanged();
     tabStopsChanged();
 }
 

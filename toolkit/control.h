@@ -88,6 +88,8 @@ protected:
     // Runs when the tab order, or whether it takes input, of one of the
     // controls this one owns changed.
     virtual void tabOrderChanged() {}
+    // Runs after the control's own enabled flag was set.
+    virtual void enabledChanged() {}
     // Declares an event that descriptions may bind.
     void publishEvent(std::string name);
     // Runs the handler bound to the event, if any, through callHandler.
