@@ -62,6 +62,9 @@ public:
     bool takesInput() const;
     int tabOrder() const noexcept { return tabOrder_; }
     void setTabOrder(int order);
+    // Gives the control the focus as the Tab key does; a kind that does more
+    // then (a field selects its text) overrides it.
+    virtual void focusByTab() { peer_->focus(); }
 
     std::string accessibleName() const { return accessibleName_; }
     void setAccessibleName(const std::string& name);

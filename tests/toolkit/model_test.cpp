@@ -48,6 +48,27 @@ TEST_F(Model, TheBackendGetsTheTabOrderAndTheFocusGoesWhereTheRulesSay)
     EXPECT_EQ(fake->focused, &form.peer()) << "a disabled control hands the focus to its window";
 }
 
+TEST_F(Model, TheTabKeyWalksWhatTakesInputRoundAndAFieldReachedSelectsItsText)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, focusWindow);
+    form.show();
+    auto& formPeer = static_cast<FakeForm&>(form.peer());
+    const auto press = [&](bool backwards) {
+        formPeer.tabPressed(backwards);
+        return focusedName();
+    };
+    EXPECT_EQ(press(false), "Second");
+    EXPECT_EQ(press(false), "Last");
+    EXPECT_EQ(press(false), "First") << "round from the last to the first";
+    EXPECT_EQ(press(true), "Last") << "and back";
+    EXPECT_EQ(static_cast<FakeEdit&>(form.component<TEdit>("Last").peer()).selections, 2);
+    form.component<TEdit>("Off").setEnabled(true);
+    EXPECT_EQ(press(false), "Off") << "a control enabled now is reached in its place";
+    fake->focused = &form.peer();
+    EXPECT_EQ(press(true), "Last") << "from the window itself backwards to the last";
+}
+
 const char* const clickWindow = "TTestForm Form9\n"
                                 "TButton Button1\n"
                                 "    caption = \"go\"\n"

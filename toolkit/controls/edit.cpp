@@ -17,6 +17,12 @@ void TEdit::setText(std::string text)
     text_ = std::move(text);
 }
 
+void TEdit::focusByTab()
+{
+    TControl::focusByTab();
+    peerAs<EditPeer>().selectAll();
+}
+
 void TEdit::enabledChanged()
 {
     if (!peerAs<EditPeer>().showsWholeText())

@@ -18,6 +18,10 @@ public:
     std::string text() const { return text_; }
     void setText(std::string text);
 
+    // A field reached by Tab has its whole text selected, so typing replaces
+    // it, as in a dialog.
+    void focusByTab() override;
+
 protected:
     void enabledChanged() override;
 

@@ -11,6 +11,8 @@ var toolkitPage = {
     CLICKED: 0,
     TOGGLED: 1,
     EDITED: 2,
+    TAB: 3,
+    BACK_TAB: 4,
 
     add(element) {
         this.elements.push(element);

@@ -96,10 +96,17 @@ public:
     std::string shown;
 };
 
+class FakeEdit : public FakeTextPeer<EditPeer> {
+public:
+    void selectAll() override { ++selections; }
+    // How often the model selected the whole text.
+    int selections = 0;
+};
+
 // A field that lays out its whole text on every change, as the page's and
 // Win32's do: the model gives it only the beginning of a long text while it
 // is disabled.
-class FakeSlowEdit : public FakeTextPeer<EditPeer> {
+class FakeSlowEdit : public FakeEdit {
 public:
     bool showsWholeText() const override { return false; }
     // A field told to refuse takes no text, as a page's field past the
@@ -108,7 +115,7 @@ public:
     {
         if (refuses)
             throw std::bad_alloc();
-        FakeTextPeer<EditPeer>::setText(text);
+        FakeEdit::setText(text);
     }
     bool refuses = false;
 };
@@ -153,7 +160,7 @@ public:
     {
         if (slowEdits)
             return std::make_unique<FakeSlowEdit>();
-        return std::make_unique<FakeTextPeer<EditPeer>>();
+        return std::make_unique<FakeEdit>();
     }
     std::unique_ptr<LabelPeer> createLabel() override { return std::make_unique<FakeLabel>(); }
     std::unique_ptr<ListBoxPeer> createListBox() override { return std::make_unique<FakeListBox>(); }
