@@ -87,6 +87,9 @@ protected:
     // Runs when the tab order, or whether it takes input, of one of the
     // controls this one owns changed.
     virtual void tabOrderChanged() {}
+    // Ends the peer now, for a kind whose peer refers to the kind's own
+    // members (a field's text): its destructor calls it before they go.
+    void endPeer() noexcept { peer_.reset(); }
     // Runs after the control's own enabled flag was set.
     virtual void enabledChanged() {}
     // Declares an event that descriptions may bind.

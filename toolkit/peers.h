@@ -79,6 +79,9 @@ public:
     // not (it lays out its whole text on every change) is given only the
     // beginning of a long text while the user cannot edit it (textbeginning.h).
     virtual bool showsWholeText() const { return true; }
+    // A peer that shows the whole text is handed the model's own string in
+    // setText: it stays, holding the field's text, until the next setText or
+    // the peer's end, so the peer draws from it and keeps no copy.
 };
 
 // A width and a height in pixels.
