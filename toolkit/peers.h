@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/extent.h"
+
 // What a backend draws for a control: its peer. The model (TControl and the
 // control kinds) keeps every control's state and its rules; it tells the
 // peer what to draw, in plain values only: UTF-8 texts, pixels, flags. A peer
@@ -82,12 +84,6 @@ public:
     // A peer that shows the whole text is handed the model's own string in
     // setText: it stays, holding the field's text, until the next setText or
     // the peer's end, so the peer draws from it and keeps no copy.
-};
-
-// A width and a height in pixels.
-struct Extent {
-    int width = 0;
-    int height = 0;
 };
 
 class LabelPeer : public CaptionPeer {
