@@ -103,10 +103,21 @@ public:
     virtual void setItemHeight(int height) = 0;
 };
 
+// The scroll bars a memo shows.
+enum class ScrollBars { none, horizontal, vertical, both };
+constexpr bool hasHorizontalBar(ScrollBars bars) noexcept
+{
+    return bars == ScrollBars::horizontal || bars == ScrollBars::both;
+}
+constexpr bool hasVerticalBar(ScrollBars bars) noexcept
+{
+    return bars == ScrollBars::vertical || bars == ScrollBars::both;
+}
+
 class MemoPeer : public TextPeer {
 public:
     // With a horizontal bar, lines are not wrapped.
-    virtual void setScrollBars(bool horizontal, bool vertical) = 0;
+    virtual void setScrollBars(ScrollBars bars) = 0;
 };
 
 class PanelPeer : public CaptionPeer {};

@@ -163,6 +163,18 @@ const char* const slowFieldWindow = "TTestForm Form9\n"
                                     "TEdit Edit1\n"
                                     "    enabled = false\n";
 
+TEST_F(Model, TheMemosScrollBarsReachThePeerAndReadBackByTheirWord)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, "TTestForm Form9\nTMemo Memo1\n    scrollBars = vertical\n");
+    auto& memo = form.component<TMemo>("Memo1");
+    auto& drawn = static_cast<FakeMemo&>(memo.peer());
+    EXPECT_EQ(drawn.bars, ScrollBars::vertical);
+    memo.setScrollBars(ScrollBars::both);
+    EXPECT_EQ(drawn.bars, ScrollBars::both);
+    EXPECT_EQ(memo.scrollBarsName(), "both");
+}
+
 TEST_F(Model, ASlowFieldShowsTheBeginningWhileDisabledAndTheModelKeepsTheWhole)
 {
     std::string values;

@@ -122,7 +122,8 @@ public:
 
 class FakeMemo : public FakeTextPeer<MemoPeer> {
 public:
-    void setScrollBars(bool, bool) override {}
+    void setScrollBars(ScrollBars shown) override { bars = shown; }
+    ScrollBars bars = ScrollBars::none;
 };
 
 // A label as wide as its caption in a font of 6 px per character.
