@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "toolkit/backend.h"
+#include "toolkit/decimalseparator.h"
 #include "toolkit/fonts.h"
 #include "toolkit/namedvalue.h"
 
@@ -60,6 +61,11 @@ void TForm::applyFont()
 void TForm::show()
 {
     peerAs<FormPeer>().show();
+}
+
+std::string TForm::decimalSeparator() const
+{
+    return ::decimalSeparator();
 }
 
 void TForm::firstShow()
