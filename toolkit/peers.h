@@ -98,8 +98,11 @@ public:
 class ListBoxPeer : public ControlPeer {
 public:
     virtual void clear() = 0;
-    virtual void addItem(const std::string& text) = 0;
-    // Pixels per row, for the rows there are and those still to come.
+    // Adds a row of itemHeight pixels, the list's row height, for a platform
+    // that sizes its rows one by one.
+    virtual void addItem(const std::string& text, int itemHeight) = 0;
+    // Pixels per row, for the rows there are (and, on a platform whose list
+    // keeps one height for all its rows, those still to come).
     virtual void setItemHeight(int height) = 0;
 };
 

@@ -116,7 +116,7 @@ public:
 class FakeListBox : public FakePeer<ListBoxPeer> {
 public:
     void clear() override {}
-    void addItem(const std::string&) override {}
+    void addItem(const std::string&, int) override {}
     void setItemHeight(int) override {}
 };
 
