@@ -56,6 +56,9 @@ void TForm::setFontHeight(int height)
 void TForm::applyFont()
 {
     peerAs<FormPeer>().setFont({fontName_, fontHeight_, fontName_ == classicDialogFont});
+    for (TComponent* component : components())
+        if (auto* control = dynamic_cast<TControl*>(component))
+            control->contentMeasureChanged();
 }
 
 void TForm::show()

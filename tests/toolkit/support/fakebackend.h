@@ -130,8 +130,12 @@ public:
 class FakeLabel : public FakeCaptionPeer<LabelPeer> {
 public:
     void setCaption(const std::string& caption) override { caption_ = caption; }
+    void setBounds(const Bounds& bounds) override { drawn = bounds; }
     void setFocusControl(ControlPeer&) override {}
     Extent fittedSize() const override { return {int(caption_.size()) * 6, 13}; }
+
+    // The bounds the model gave the label to draw in last.
+    Bounds drawn;
 
 private:
     std::string caption_;
