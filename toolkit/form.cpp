@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "toolkit/backend.h"
+#include "toolkit/decimalseparator.h"
 #include "toolkit/fonts.h"
+#include "toolkit/namedvalue.h"
 
 TForm::TForm(TComponent* owner)
     : TCaptionedControl(owner, backend().createForm()), fontName_(classicDialogFont)
@@ -22,32 +24,23 @@ TForm::TForm(TComponent* owner)
 namespace {
 
 // The colours a description may name.
-struct NamedColor {
-    const char* name;
-    WindowColor color;
-};
-constexpr NamedColor namedColors[] = {{"clBtnFace", WindowColor::buttonFace},
-                                      {"clWindow", WindowColor::window}};
+constexpr NamedValue<WindowColor> namedColors[] = {{"clBtnFace", WindowColor::buttonFace},
+                                                   {"clWindow", WindowColor::window}};
 
 } // namespace
 
 std::string TForm::color() const
 {
-    for (const NamedColor& c : namedColors)
-        if (c.color == color_)
-            return c.name;
-    return {};
+    return nameOf(namedColors, color_);
 }
 
 void TForm::setColor(const std::string& color)
 {
-    for (const NamedColor& c : namedColors)
-        if (color == c.name) {
-            color_ = c.color;
-            peerAs<FormPeer>().setColor(color_);
-            return;
-        }
-    throw DescriptionError("Unbekannte Farbe " + color);
+    const WindowColor* named = valueNamed(namedColors, color);
+    if (!named)
+        throw DescriptionError("Unbekannte Farbe " + color);
+    color_ = *named;
+    peerAs<FormPeer>().setColor(color_);
 }
 
 void TForm::setFontName(const std::string& name)
@@ -65,11 +58,19 @@ void TForm::setFontHeight(int height)
 void TForm::applyFont()
 {
     peerAs<FormPeer>().setFont({fontName_, fontHeight_, fontName_ == classicDialogFont});
+    for (TComponent* component : components())
+        if (auto* control = dynamic_cast<TControl*>(component))
+            control->contentMeasureChanged();
 }
 
 void TForm::show()
 {
     peerAs<FormPeer>().show();
+}
+
+std::string TForm::decimalSeparator() const
+{
+    return ::decimalSeparator();
 }
 
 void TForm::firstShow()

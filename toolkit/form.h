@@ -35,6 +35,10 @@ public:
 
     void show();
 
+    // The decimal separator of the user's locale, for the numbers a window
+    // writes (one character, UTF-8): the one the backend reported last.
+    std::string decimalSeparator() const;
+
     // The controls that take the keyboard focus, in the order the Tab key
     // walks them: each parent's controls by tab order, a panel's controls in
     // the panel's place.

@@ -184,6 +184,33 @@ const char* const slowFieldWindow = "TTestForm Form9\n"
                                     "TEdit Edit1\n"
                                     "    enabled = false\n";
 
+TEST_F(Model, ALabelIsDrawnInTheBoundsTheModelGrewToItsCaption)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, textWindow);
+    auto& label = form.component<TLabel>("Label1");
+    const Bounds& drawn = static_cast<FakeLabel&>(label.peer()).drawn;
+    label.setCaption("a longer caption");
+    EXPECT_EQ(drawn.width, 16 * 6);
+    label.setCaption("ab");
+    EXPECT_EQ(drawn.width, 20) << "a shorter caption gives back the described width";
+    label.setTop(40);
+    EXPECT_EQ(drawn.top, 40);
+    EXPECT_EQ(drawn.height, 13);
+}
+
+TEST_F(Model, TheMemosScrollBarsReachThePeerAndReadBackByTheirWord)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, "TTestForm Form9\nTMemo Memo1\n    scrollBars = vertical\n");
+    auto& memo = form.component<TMemo>("Memo1");
+    auto& drawn = static_cast<FakeMemo&>(memo.peer());
+    EXPECT_EQ(drawn.bars, ScrollBars::vertical);
+    memo.setScrollBars(ScrollBars::both);
+    EXPECT_EQ(drawn.bars, ScrollBars::both);
+    EXPECT_EQ(memo.scrollBarsName(), "both");
+}
+
 TEST_F(Model, ASlowFieldShowsTheBeginningWhileDisabledAndTheModelKeepsTheWhole)
 {
     std::string values;

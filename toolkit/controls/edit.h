@@ -14,6 +14,7 @@
 class TEdit : public TControl {
 public:
     explicit TEdit(TComponent* owner);
+    ~TEdit() override;
 
     std::string text() const { return text_; }
     void setText(std::string text);

@@ -31,8 +31,8 @@ void FormWindow::setBounds(const Bounds& b)
     // The frame this window gets on this system, as Windows computes it.
     RECT frame{0, 0, 0, 0};
     AdjustWindowRectEx(&frame, formStyle, FALSE, formExStyle);
-    const WindowExtent frameSize{frame.right - frame.left, frame.bottom - frame.top};
-    const WindowExtent client = clientSizeFor({b.width, b.height}, frameSize);
+    const Extent frameSize{frame.right - frame.left, frame.bottom - frame.top};
+    const Extent client = clientSizeFor({b.width, b.height}, frameSize);
     SetWindowPos(handle(), nullptr, b.left, b.top, client.width + frameSize.width,
                  client.height + frameSize.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }

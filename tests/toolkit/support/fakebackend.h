@@ -123,21 +123,26 @@ public:
 class FakeListBox : public FakePeer<ListBoxPeer> {
 public:
     void clear() override {}
-    void addItem(const std::string&) override {}
+    void addItem(const std::string&, int) override {}
     void setItemHeight(int) override {}
 };
 
 class FakeMemo : public FakeTextPeer<MemoPeer> {
 public:
-    void setScrollBars(bool, bool) override {}
+    void setScrollBars(ScrollBars shown) override { bars = shown; }
+    ScrollBars bars = ScrollBars::none;
 };
 
 // A label as wide as its caption in a font of 6 px per character.
 class FakeLabel : public FakeCaptionPeer<LabelPeer> {
 public:
     void setCaption(const std::string& caption) override { caption_ = caption; }
+    void setBounds(const Bounds& bounds) override { drawn = bounds; }
     void setFocusControl(ControlPeer&) override {}
     Extent fittedSize() const override { return {int(caption_.size()) * 6, 13}; }
+
+    // The bounds the model gave the label to draw in last.
+    Bounds drawn;
 
 private:
     std::string caption_;
