@@ -40,6 +40,7 @@
 
 #include "superposition/random.h"
 #include "tarvolo/drawcount.h"
+#include "tarvolo/drawcountpiece.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -601,8 +602,9 @@ HWY_EXPORT(BuiltTarget);
 #define TARVOLO_DISPATCH(function) HWY_DYNAMIC_DISPATCH(drawcount::function)
 #endif
 
-std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<const std::uint8_t> binOfIndex,
-                                               std::uint32_t draws)
+std::array<std::uint64_t, 16> countDrawsPerBinInOnePiece(std::uint32_t& seed,
+                                                         std::span<const std::uint8_t> binOfIndex,
+                                                         std::uint32_t draws)
 {
     const GeneratorStep step;
     const auto size = static_cast<std::uint32_t>(binOfIndex.size());
