@@ -23,10 +23,10 @@
 
 // Unoptimised or sanitized builds run the two billion draws of the largest
 // count too slowly for a test.
-#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
+#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define INSTRUMENTED_BUILD
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define INSTRUMENTED_BUILD
 #endif
 #endif
