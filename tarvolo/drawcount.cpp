@@ -24,6 +24,24 @@ constexpr std::uint32_t smallestPiece = 1u << 24;
 
 std::atomic<unsigned> chosenPieces{0};
 
+// The pieces for this many draws, each of at least leastPiece draws where
+// the machine chooses.
+unsigned piecesFor(std::uint32_t draws, std::uint64_t leastPiece)
+{
+#ifdef TARVOLO_DRAWCOUNT_THREADS
+    const unsigned most = std::max(draws, 1u);
+    if (const unsigned chosen = chosenPieces.load(); chosen != 0)
+        return std::min(chosen, most);
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const auto large = static_cast<unsigned>(std::max<std::uint64_t>(draws / leastPiece, 1));
+    return std::min({cores, most, large});
+#else
+    (void)draws;
+    (void)leastPiece;
+    return 1;
+#endif
+}
+
 std::vector<std::uint32_t> countDrawsPerIndexInOnePiece(std::uint32_t& seed, std::uint32_t size,
                                                         std::uint32_t draws)
 {
@@ -54,14 +72,14 @@ std::vector<std::uint32_t> countDrawsPerIndexInOnePiece(std::uint32_t& seed, std
     return counts;
 }
 
-// Counts draws from seed in drawCountPieces(draws) pieces, piece p from the
-// draw draws * p / pieces on, which its generator reaches by a jump ahead;
+// Counts draws from seed in piecesFor(draws, leastPiece) pieces, piece p from
+// the draw draws * p / pieces on, which its generator reaches by a jump ahead;
 // countPiece(seed, draws) counts one piece and answers its counts, which add
 // up to those of one count of them all. Leaves seed after the last draw.
 template <typename Counts, typename CountPiece>
-Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, CountPiece countPiece)
+Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, std::uint64_t leastPiece, CountPiece countPiece)
 {
-    const unsigned pieces = drawCountPieces(draws);
+    const unsigned pieces = piecesFor(draws, leastPiece);
     if (pieces <= 1)
         return countPiece(seed, draws);
 
@@ -113,16 +131,7 @@ Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, CountPiece countP
 
 unsigned drawCountPieces(std::uint32_t draws)
 {
-#ifdef TARVOLO_DRAWCOUNT_THREADS
-    const unsigned most = std::max(draws, 1u);
-    if (const unsigned chosen = chosenPieces.load(); chosen != 0)
-        return std::min(chosen, most);
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    return std::min({cores, most, std::max(draws / smallestPiece, 1u)});
-#else
-    (void)draws;
-    return 1;
-#endif
+    return piecesFor(draws, smallestPiece);
 }
 
 void chooseDrawCountPieces(unsigned pieces)
@@ -133,8 +142,12 @@ void chooseDrawCountPieces(unsigned pieces)
 std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t size,
                                               std::uint32_t draws)
 {
+    // Every piece has counts for the whole set: a large set takes fewer
+    // pieces, so that their counts take no more memory than a few bytes a
+    // draw.
+    const std::uint64_t leastPiece = std::max<std::uint64_t>(smallestPiece, std::uint64_t{16} * size);
     return countInPieces<std::vector<std::uint32_t>>(
-        seed, draws, [size](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
+        seed, draws, leastPiece, [size](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
             return countDrawsPerIndexInOnePiece(pieceSeed, size, pieceDraws);
         });
 }
@@ -146,7 +159,7 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
     // here, it is made once, before any thread calls the kernel.
     (void)drawCountTargetInUse();
     return countInPieces<std::array<std::uint64_t, 16>>(
-        seed, draws, [binOfIndex](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
+        seed, draws, smallestPiece, [binOfIndex](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
             return countDrawsPerBinInOnePiece(pieceSeed, binOfIndex, pieceDraws);
         });
 }
