@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #ifndef TARVOLO_DRAWCOUNT_TABLES
 #define TARVOLO_DRAWCOUNT_TABLES
@@ -547,10 +548,22 @@ HWY_NOINLINE void countPlaces(const Place* HWY_RESTRICT place, std::size_t end,
     V8 c0 = hn::Zero(d8), c1 = hn::Zero(d8), c2 = hn::Zero(d8), c3 = hn::Zero(d8);
     for (std::size_t i = 0; i < end; i += byteCounters) {
         TARVOLO_MCA_BEGIN("count");
+#if HWY_TARGET == HWY_SSSE3
         c0 = hn::Add(c0, hn::Load(d8, rows + place[i] * placeFactor));
         c1 = hn::Add(c1, hn::Load(d8, rows + place[i + 1] * placeFactor));
         c2 = hn::Add(c2, hn::Load(d8, rows + place[i + 2] * placeFactor));
         c3 = hn::Add(c3, hn::Load(d8, rows + place[i + 3] * placeFactor));
+#else
+        // Two 32-bit places in one load: the loads bound this loop. (Which
+        // half is which place does not matter to the count.)
+        std::uint64_t places01, places23;
+        std::memcpy(&places01, place + i, sizeof places01);
+        std::memcpy(&places23, place + i + 2, sizeof places23);
+        c0 = hn::Add(c0, hn::Load(d8, rows + static_cast<std::uint32_t>(places01)));
+        c1 = hn::Add(c1, hn::Load(d8, rows + (places01 >> 32)));
+        c2 = hn::Add(c2, hn::Load(d8, rows + static_cast<std::uint32_t>(places23)));
+        c3 = hn::Add(c3, hn::Load(d8, rows + (places23 >> 32)));
+#endif
         TARVOLO_MCA_END();
     }
     alignas(16) std::uint8_t bytes[byteCounters][16];
