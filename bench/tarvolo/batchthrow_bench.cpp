@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,9 @@
 // 2,147,483,647 throws: the plain loop against the side-by-side count on
 // every instruction set this processor runs, one core each, and the best one
 // on every core, in the same process and from the same seed. Each kernel's
-// counter x_plain_inlined is its speed-up by the clock over the fastest batch
-// of the inlined plain loop in the same run.
+// counter x_plain_inlined is its speed-up over the fastest batch of the
+// inlined plain loop in the same run, in processor time (the batch on every
+// core by the clock).
 
 namespace {
 
@@ -98,51 +100,67 @@ PlainTally<std::int64_t> throwPlainlyInlined(TSuperPosition& wurf, std::int32_t 
 }
 
 // The inlined plain loop's fastest batch so far in this run, in seconds of
-// the clock: the measure of every kernel's speed-up.
+// processor time: the measure of every kernel's speed-up.
 double plainInlinedSeconds = 0;
 
-// One batch of the inlined plain loop, by the clock.
-double timePlainInlined(TSuperPosition& wurf, std::int32_t count);
+// The fastest batch of a benchmark, by the clock and in processor time (of
+// every thread of the process).
+struct Fastest {
+    double clock = 0;
+    double processor = 0;
+};
+
+double processorSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 template <typename Tally>
-double runThrows(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t))
+Fastest runThrows(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t))
 {
     const auto wurf = diceSums();
     const auto count = static_cast<std::int32_t>(state.range(0));
-    double fastest = 0;
+    Fastest fastest;
     for (auto _ : state) {
         setRandomSeed(firstSeed);
         const auto start = std::chrono::steady_clock::now();
+        const double startProcessor = processorSeconds();
         Tally tally = throwIt(*wurf, count);
         benchmark::DoNotOptimize(tally);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        fastest = fastest == 0 ? seconds : std::min(fastest, seconds);
+        const double clock = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double processor = processorSeconds() - startProcessor;
+        fastest.clock = fastest.clock == 0 ? clock : std::min(fastest.clock, clock);
+        fastest.processor = fastest.processor == 0 ? processor : std::min(fastest.processor, processor);
     }
     state.SetItemsProcessed(state.iterations() * count);
     return fastest;
 }
 
-// Reports a batch's speed-up over the inlined plain loop of this run, both
-// by the clock (a run without that loop's benchmark times one batch of it).
-template <typename Tally>
-void runAgainstPlainInlined(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t))
+// One batch of the inlined plain loop, in processor time.
+double timePlainInlined(TSuperPosition& wurf, std::int32_t count)
 {
-    const double seconds = runThrows(state, throwIt);
+    setRandomSeed(firstSeed);
+    const double start = processorSeconds();
+    PlainTally<std::int64_t> tally = throwPlainlyInlined(wurf, count);
+    benchmark::DoNotOptimize(tally);
+    return processorSeconds() - start;
+}
+
+// Reports a batch's speed-up over the inlined plain loop of this run, both in
+// processor time, which leaves out the waits for a core on a busy machine;
+// byClock takes the batch's time by the clock instead, for a batch on many
+// cores. (A run without that loop's benchmark times one batch of it.)
+template <typename Tally>
+void runAgainstPlainInlined(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t),
+                            bool byClock = false)
+{
+    const Fastest fastest = runThrows(state, throwIt);
     // After the timed loop: this batch of the plain loop is not in the time.
     if (plainInlinedSeconds == 0) {
         const auto wurf = diceSums();
         plainInlinedSeconds = timePlainInlined(*wurf, static_cast<std::int32_t>(state.range(0)));
     }
-    state.counters["x_plain_inlined"] = plainInlinedSeconds / seconds;
-}
-
-double timePlainInlined(TSuperPosition& wurf, std::int32_t count)
-{
-    setRandomSeed(firstSeed);
-    const auto start = std::chrono::steady_clock::now();
-    PlainTally<std::int64_t> tally = throwPlainlyInlined(wurf, count);
-    benchmark::DoNotOptimize(tally);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["x_plain_inlined"] = plainInlinedSeconds / (byClock ? fastest.clock : fastest.processor);
 }
 
 void BM_BatchThrow_PlainLoop(benchmark::State& state)
@@ -157,7 +175,7 @@ void BM_BatchThrow_PlainLoopIntegerSum(benchmark::State& state)
 
 void BM_BatchThrow_PlainLoopInlined(benchmark::State& state)
 {
-    const double seconds = runThrows(state, throwPlainlyInlined);
+    const double seconds = runThrows(state, throwPlainlyInlined).processor;
     plainInlinedSeconds = plainInlinedSeconds == 0 ? seconds : std::min(plainInlinedSeconds, seconds);
 }
 
@@ -178,7 +196,7 @@ void BM_BatchThrow_EveryCore(benchmark::State& state)
 {
     state.SetLabel(std::string(hwy::TargetName(drawCountTargetInUse())) + ", " +
                    std::to_string(drawCountPieces(static_cast<std::uint32_t>(state.range(0)))) + " pieces");
-    runAgainstPlainInlined(state, throwBatch);
+    runAgainstPlainInlined(state, throwBatch, true);
 }
 
 // One batch of the largest count per run, by the clock: --benchmark_repetitions
