@@ -95,6 +95,25 @@ class PemrickPage(PageTest):
         self.close_box("enter")
         self.assertEqual(self.focused(), "Button1")
 
+    def test_the_error_box_keeps_the_keyboard(self):
+        # Tab and Shift+Tab stay on OK; Enter, Space and Escape close the box even
+        # when the focus has left OK (a click beside it, the page losing the focus).
+        for key in (Keys.ENTER, Keys.SPACE, Keys.ESCAPE):
+            for focus_lost in (False, True):
+                with self.subTest(key=repr(key), focus_lost=focus_lost):
+                    self.type_into("Edit1", "x")
+                    self.click("Button1")
+                    self.error_box()
+                    self.keys(Keys.TAB, Keys.TAB, BACKTAB, BACKTAB, BACKTAB)
+                    self.assertEqual(self.error_box()["focused"], "OK")
+                    if focus_lost:
+                        self.driver.execute_script("document.activeElement.blur()")
+                    self.keys(key)
+                    self.assertFalse(self.box_open())
+                    self.assertEqual(self.focused(), "Button1")
+                    self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
+                    self.assertEqual(self.value("Edit1"), "x")
+
     def test_works_from_the_keyboard_alone(self):
         self.keys("7", Keys.TAB)
         self.assertEqual(self.focused(), "Button1")
