@@ -34,12 +34,27 @@ var toolkitPage = {
         return element;
     },
 
-    // A UTF-8 copy of a text in the program's memory; the program frees it.
+    // A UTF-8 copy of a text in the program's memory, which the program
+    // frees; 0 when its memory cannot take it.
     newString(text) {
         const size = lengthBytesUTF8(text) + 1;
         const copy = _malloc(size);
-        stringToUTF8(text, copy, size);
+        if (copy)
+            stringToUTF8(text, copy, size);
         return copy;
+    },
+    // The program's text of so many UTF-8 bytes at pointer; null when the
+    // page cannot take it whole: longer than the browser's longest string,
+    // past which its decoder throws or gives an empty string.
+    textAt(pointer, bytes) {
+        let text;
+        try {
+            text = UTF8ToString(pointer, bytes);
+        } catch (e) {
+            return null;
+        }
+        // Each UTF-16 unit of a text takes at most three bytes in UTF-8.
+        return text.length * 3 < bytes ? null : text;
     },
 
     // The window frame's figures, which the model keeps: the style sheet
