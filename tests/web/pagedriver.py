@@ -110,13 +110,16 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
 
-    def open(self, path=None, clock_ms=None):
-        """Opens the page (or a copy of it at path), the clock frozen at clock_ms if given."""
+    def open(self, path=None, clock_ms=None, before=None):
+        """Opens the page (or a copy of it at path), the clock frozen at clock_ms if given, the
+        script before (if given) run before the page's own."""
         path = Path(path or PAGES / self.page)
         injected = None
-        if clock_ms is not None:
+        if before is None and clock_ms is not None:
+            before = frozen_clock_script(clock_ms)
+        if before is not None:
             injected = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                                   {"source": frozen_clock_script(clock_ms)})["identifier"]
+                                                   {"source": before})["identifier"]
         try:
             self.driver.get(path.as_uri())
             WebDriverWait(self.driver, 20).until(

@@ -114,6 +114,28 @@ class PemrickPage(PageTest):
                     self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
                     self.assertEqual(self.value("Edit1"), "x")
 
+    def test_a_text_the_browser_cannot_take_is_the_memory_error(self):
+        # The browser's decoder gives an empty string for a text past its longest
+        # string; here that limit is lowered to 2000 bytes, which the contents of a
+        # thousand values pass.
+        self.open(before="""(() => {
+            const decode = TextDecoder.prototype.decode;
+            TextDecoder.prototype.decode = function (bytes, ...rest) {
+                return bytes && bytes.length > 2000 ? '' : decode.call(this, bytes, ...rest);
+            };
+        })();""")
+        self.type_into("Edit1", " ".join(str(v) for v in range(1, 1001)))
+        self.click("Button1")
+        self.assertEqual(self.error_box()["text"], "Zu wenig Arbeitsspeicher.")
+        self.assertEqual(self.value("Edit2"), "1 2 3 4 5 6")
+        self.close_box()
+        # The page goes on working.
+        self.click("Button2")
+        self.assertEqual(self.shows(), ("0", "", False))
+        self.type_into("Edit1", "4 5")
+        self.click("Button1")
+        self.assertEqual(self.shows(), ("2", "4 5", False))
+
     def test_works_from_the_keyboard_alone(self):
         self.keys("7", Keys.TAB)
         self.assertEqual(self.focused(), "Button1")
