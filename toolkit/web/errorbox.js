@@ -51,7 +51,7 @@ Object.assign(toolkitPage, {
             if (event.target !== ok)
                 event.preventDefault();
         });
-        document.body.append(dialog);
+        this.desktop().append(dialog);
         dialog.showModal();
         this.openBox = {dialog, ok, close};
         ok.focus();

@@ -27,7 +27,18 @@ Object.assign(toolkitPage, {
     setTabSequence(client, handles, takesInput) {
         client.tpSequence = handles.map((h) => this.elements[h]);
         client.tpTakesInput = takesInput;
-        client.tpSequence.forEach((element, i) => { element.tabIndex = i + 1; });
+        this.setWindowEntry(client);
+    },
+    // The browser's own Tab key, which brings the focus into the page from
+    // outside, finds one control of a window: the one with the focus, or the
+    // one that had it last, or the first that takes input, as a desktop
+    // window gets its focus back. Inside, the window's Tab key walks on.
+    setWindowEntry(client, focused) {
+        const sequence = client.tpSequence.filter((e, i) => client.tpTakesInput[i]);
+        if (sequence.includes(focused))
+            client.tpEntry = focused;
+        const entry = sequence.includes(client.tpEntry) ? client.tpEntry : sequence[0];
+        client.tpSequence.forEach((element) => { element.tabIndex = element === entry ? 0 : -1; });
     },
 
     // A button runs its handler after the page has drawn the window as busy
@@ -68,5 +79,10 @@ Object.assign(toolkitPage, {
     },
 });
 
+document.addEventListener('focusin', (event) => {
+    const client = event.target.closest && event.target.closest('.tp-client');
+    if (client && client.tpSequence)
+        toolkitPage.setWindowEntry(client, event.target);
+}, true);
 for (const type of ['keydown', 'keypress', 'keyup', 'mousedown', 'mouseup', 'click', 'input'])
     document.addEventListener(type, toolkitPage.blockWhileBusy, true);

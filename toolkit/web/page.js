@@ -64,7 +64,15 @@ var toolkitPage = {
         style.setProperty('--tp-border', border + 'px');
         style.setProperty('--tp-titlebar', titleBar + 'px');
     },
-    setPageTitle(title) { document.title = title; },
+    // The application title names the tab and, as the page's heading, which
+    // only a screen reader reads, what the page is.
+    setPageTitle(title) {
+        document.title = title;
+        document.getElementById('tp-apptitle').textContent = title;
+    },
+    // The page's main part (shell.html), which holds the windows and the
+    // error box.
+    desktop() { return document.getElementById('tp-desktop'); },
 
     // The page's own file name, percent-decoding undone: it gives the title.
     pageFileName() {
