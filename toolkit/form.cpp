@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "toolkit/backend.h"
@@ -15,6 +16,7 @@ TForm::TForm(TComponent* owner)
     publish("fontHeight", &TForm::fontHeight, &TForm::setFontHeight);
     applyFont();
     peerAs<FormPeer>().shown = [this] { firstShow(); };
+    peerAs<FormPeer>().tabPressed = [this](bool backwards) { walkTabSequence(backwards); };
 }
 
 namespace {
@@ -109,6 +111,22 @@ std::vector<TControl*> TForm::tabSequence() const
     };
     walk(this);
     return sequence;
+}
+
+void TForm::walkTabSequence(bool backwards)
+{
+    std::vector<TControl*> stops;
+    for (TControl* c : tabSequence())
+        if (c->takesInput())
+            stops.push_back(c);
+    if (stops.empty())
+        return;
+    const std::size_t count = stops.size();
+    std::size_t next = backwards ? count - 1 : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (stops[i]->peer().hasFocus())
+            next = backwards ? (i + count - 1) % count : (i + 1) % count;
+    stops[next]->focusByTab();
 }
 
 void TForm::updateTabOrder()

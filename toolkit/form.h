@@ -40,6 +40,10 @@ public:
     // the panel's place.
     std::vector<TControl*> tabSequence() const;
     void updateTabOrder();
+    // The Tab key: the focus goes to the next control of the sequence that
+    // takes input now (backwards: the one before), round at either end; from
+    // outside the sequence to its first (backwards: its last).
+    void walkTabSequence(bool backwards);
 
     // The component of that name and kind, declared by the description.
     template <typename T>

@@ -73,7 +73,15 @@ public:
     std::function<void(const std::string& text)> edited;
 };
 
-class EditPeer : public TextPeer {};
+class EditPeer : public TextPeer {
+public:
+    // Selects the whole text, so that typing replaces it.
+    virtual void selectAll() = 0;
+    // Whether the field lays out a text of any length quickly. One that does
+    // not (it lays out its whole text on every change) is given only the
+    // beginning of a long text while the user cannot edit it (textbeginning.h).
+    virtual bool showsWholeText() const { return true; }
+};
 
 // A width and a height in pixels.
 struct Extent {
@@ -138,4 +146,8 @@ public:
     virtual void setTabSequence(const std::vector<TabStop>& sequence) = 0;
     // Called each time the window is shown, before it is drawn.
     std::function<void()> shown;
+    // Called when the user presses Tab in the window (backwards: with
+    // Shift), on a platform that does not walk the sequence above itself;
+    // the model then gives the focus to the next control.
+    std::function<void(bool backwards)> tabPressed;
 };

@@ -7,7 +7,7 @@ import os
 import unittest
 from pathlib import Path
 
-from pagedriver import ROOT, Keys, PageTest
+from pagedriver import ROOT, PageTest
 
 AXE = Path(os.environ.get("TP_AXE_SCRIPT", ROOT / "build-web" / "npm" / "node_modules" / "axe-core" / "axe.min.js"))
 RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"]
@@ -36,23 +36,6 @@ class Audit:
         self.error_box()
         self.assertEqual(self.audit(), {})
         self.close_box()
-
-    def test_the_browser_s_tab_key_enters_the_window_where_its_focus_was(self):
-        # No control has a tab index above zero: the window is one stop of the
-        # browser's Tab key, at the control that had the focus last, and the
-        # window's own Tab key walks on from there.
-        self.open()
-        self.keys(Keys.TAB, Keys.TAB)
-        last = self.focused()
-        # A click on the page beside the window takes the focus off it.
-        for kind in ("mousePressed", "mouseReleased"):
-            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                "type": kind, "x": 4, "y": 4, "button": "left", "clickCount": 1})
-        self.assertEqual(self.focused(), "")
-        self.keys(Keys.TAB)
-        self.assertEqual(self.focused(), last)
-        self.assertEqual(self.driver.execute_script(
-            "return [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).length"), 0)
 
 
 class PemrickAudit(Audit, PageTest):

@@ -16,6 +16,7 @@ public:
         };
     }
     void setText(const std::string& text) override { view()->setFullText(text); }
+    void selectAll() override { view()->selectAll(); }
 };
 
 } // namespace

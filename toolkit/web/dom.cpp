@@ -30,6 +30,7 @@ EM_JS(void, js_set_enabled, (int h, int on), { toolkitPage.setEnabled(toolkitPag
 EM_JS(void, js_set_visible, (int h, int on), { toolkitPage.setVisible(toolkitPage.element(h), on !== 0); });
 EM_JS(int, js_has_focus, (int h), { return toolkitPage.hasFocus(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(void, js_focus, (int h), { toolkitPage.element(h).focus(); });
+EM_JS(void, js_select_all, (int h), { toolkitPage.element(h).select(); });
 EM_JS(int, js_set_attribute, (int h, const char* name, const char* value, int bytes), { const text = toolkitPage.textAt(value, bytes); if (text === null) return 0; toolkitPage.element(h).setAttribute(UTF8ToString(name), text); return 1; });
 EM_JS(int, js_set_caption, (int h, const char* caption, int bytes), { const text = toolkitPage.textAt(caption, bytes); if (text === null) return 0; toolkitPage.setCaption(toolkitPage.element(h), text); return 1; });
 EM_JS(void, js_set_checked, (int h, int on), { toolkitPage.setChecked(toolkitPage.element(h), on !== 0); });
@@ -43,7 +44,7 @@ EM_JS(void, js_set_row_height, (int h, int height), { toolkitPage.setRowHeight(t
 EM_JS(void, js_set_scroll_bars, (int h, int horizontal, int vertical), { toolkitPage.setScrollBars(toolkitPage.element(h), horizontal !== 0, vertical !== 0); });
 EM_JS(void, js_set_window_color, (int h, int white), { toolkitPage.setWindowColor(toolkitPage.element(h), white !== 0); });
 EM_JS(void, js_set_window_font, (int h, const char* family, int pixels, int classic), { toolkitPage.setFont(toolkitPage.element(h), UTF8ToString(family), pixels, classic !== 0); });
-EM_JS(void, js_set_tab_sequence, (int h, const int* handles, const int* takesInput, int count), { toolkitPage.setTabSequence(toolkitPage.element(h), Array.from(HEAP32.subarray(handles >> 2, (handles >> 2) + count)), Array.from(HEAP32.subarray(takesInput >> 2, (takesInput >> 2) + count), (on) => on !== 0)); });
+EM_JS(void, js_set_tab_sequence, (int h, const int* handles, int count), { toolkitPage.setTabSequence(toolkitPage.element(h), Array.from(HEAP32.subarray(handles >> 2, (handles >> 2) + count))); });
 EM_JS(int, js_holds_focus, (int h), { return toolkitPage.holdsFocus(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(void, js_show_window, (int h), { toolkitPage.showWindow(toolkitPage.element(h)); });
 EM_JS(void, js_set_frame, (int border, int titleBar), { toolkitPage.setFrame(border, titleBar); });
@@ -102,6 +103,7 @@ void setEnabled(int handle, bool on) { js_set_enabled(handle, on); }
 void setVisible(int handle, bool on) { js_set_visible(handle, on); }
 bool hasFocus(int handle) { return js_has_focus(handle) != 0; }
 void focus(int handle) { js_focus(handle); }
+void selectAll(int handle) { js_select_all(handle); }
 void setAttribute(int handle, const char* name, const std::string& value)
 {
     takenWhole(js_set_attribute(handle, name, value.c_str(), byteCount(value)));
@@ -127,9 +129,9 @@ void setWindowFont(int form, const std::string& family, int pixels, bool classic
 {
     js_set_window_font(form, family.c_str(), pixels, classic);
 }
-void setTabSequence(int form, const std::vector<int>& handles, const std::vector<int>& takesInput)
+void setTabSequence(int form, const std::vector<int>& handles)
 {
-    js_set_tab_sequence(form, handles.data(), takesInput.data(), static_cast<int>(handles.size()));
+    js_set_tab_sequence(form, handles.data(), static_cast<int>(handles.size()));
 }
 bool holdsFocus(int form) { return js_holds_focus(form) != 0; }
 void showWindow(int form) { js_show_window(form); }

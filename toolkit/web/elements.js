@@ -21,8 +21,6 @@ Object.assign(toolkitPage, {
         frame.append(title, client);
         client.tpOuter = frame;
         client.tpTitle = title;
-        client.tpSequence = [];
-        client.tpTakesInput = [];
         client.addEventListener('keydown', (event) => this.windowKey(client, event));
         client.addEventListener('mousedown', (event) => {
             // A click on the window's own background leaves the focus where it is.

@@ -10,13 +10,7 @@ public:
         create(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         liftLengthLimit();
     }
-    // A field reached by Tab has its whole text selected, so typing
-    // replaces it, as in a dialog.
-    void focusByTab() override
-    {
-        SetFocus(handle());
-        SendMessageW(handle(), EM_SETSEL, 0, -1);
-    }
+    void selectAll() override { SendMessageW(handle(), EM_SETSEL, 0, -1); }
 };
 
 } // namespace

@@ -7,8 +7,8 @@
 
 // A top-level window of the toolkit: its frame fitted by the toolkit's
 // client-size rule, its background colour and font handed to its controls,
-// the Tab key walking the model's tab sequence, the focus kept while another
-// window (the error box) is active.
+// the Tab key reported to the model, which walks its tab sequence, the focus
+// kept while another window (the error box) is active.
 class FormWindow : public CaptionNativePeer<FormPeer> {
 public:
     FormWindow();
@@ -34,7 +34,6 @@ private:
     Container container_;
     HFONT font_ = nullptr;
     int color_ = COLOR_BTNFACE;
-    std::vector<TabStop> tabSequence_;
     HWND lastFocus_ = nullptr;
     bool endsProgram_ = false;
 };
