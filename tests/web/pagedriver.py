@@ -170,6 +170,15 @@ class PageTest(unittest.TestCase):
             time.sleep(0.02)
             self.idle()
 
+    def paste(self, name, text):
+        """Puts the text into the field as a paste from the clipboard does: one input event."""
+        self.driver.execute_script("""
+            const field = document.getElementById(arguments[0]);
+            field.focus();
+            field.value = arguments[1];
+            field.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromPaste'}));""",
+                                   name, text)
+
     def type_into(self, name, text):
         """Clicks (or taps) into the field, selects what it holds and types the text over it."""
         field = self.element(name)

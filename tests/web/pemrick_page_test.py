@@ -136,6 +136,40 @@ class PemrickPage(PageTest):
         self.click("Button1")
         self.assertEqual(self.shows(), ("2", "4 5", False))
 
+    def test_a_million_entries_show_the_beginning_of_their_text_in_whole_tokens(self):
+        # 100,000 values pasted, then "plus" with ten: a million entries, whose
+        # text the model keeps whole while the display-only field holds its
+        # beginning, at least 4096 characters and cut at a blank, as a screen
+        # reader reads it too. After Sort the beginning is known exactly.
+        pasted = range(1, 100_001)
+        self.click("Button2")
+        self.paste("Edit1", " ".join(map(str, pasted)))
+        self.click("Button1")
+        self.type_into("Edit1", " ".join(map(str, range(1, 11))))
+        self.click("Button4", timeout=60)
+        self.assertEqual(self.value("Edit3"), "1000000")
+        unsorted = [str(a + b) for a in pasted[:1000] for b in range(1, 11)]
+        self.assert_beginning(" ".join(unsorted))
+        self.click("Button3", timeout=60)
+        self.assert_beginning(" ".join(str(s) for s in sorted(a + b for a in pasted for b in range(1, 11))))
+        # Enabled again it would hold the whole text; disabled, its beginning is
+        # all the page keeps, and the rest of the window works at once.
+        self.click("CheckBox1", timeout=60)
+        self.assertEqual(self.value("Edit3"), "100009")
+        self.assert_beginning(" ".join(str(v) for v in range(2, 100_011)))
+
+    def assert_beginning(self, whole):
+        shown = self.value("Edit2")
+        self.assertGreaterEqual(len(shown), 4096)
+        self.assertLess(len(shown), 4096 + 12)
+        self.assertTrue(whole.startswith(shown))
+        self.assertEqual(whole[len(shown)], " ")
+        self.assertNotIn(" ", shown[4096:])  # the first blank after 4096 characters ends it
+        # A screen reader reads the same beginning.
+        self.assertEqual(self.driver.execute_cdp_cmd("Accessibility.queryAXTree", {
+            "backendNodeId": self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["backendNodeId"],
+            "accessibleName": "Inhalt", "role": "textbox"})["nodes"][0]["value"]["value"], shown)
+
     def test_works_from_the_keyboard_alone(self):
         self.keys("7", Keys.TAB)
         self.assertEqual(self.focused(), "Button1")
