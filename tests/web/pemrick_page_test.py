@@ -170,6 +170,33 @@ class PemrickPage(PageTest):
             "backendNodeId": self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["backendNodeId"],
             "accessibleName": "Inhalt", "role": "textbox"})["nodes"][0]["value"]["value"], shown)
 
+    def test_a_set_the_page_cannot_hold_is_the_memory_error_and_the_set_is_kept(self):
+        # "plus" with ten values, pressed again and again from the start, until the
+        # program's memory (at most 4 GB in the browser) cannot take the sums: a
+        # tenfold step while the set may grow so far, then doubling ones, the last
+        # of which no page can hold. The box comes, the set stays, the page works on.
+        ten, two, most = " ".join(map(str, range(1, 11))), "1 2", 2**31 - 1
+        for _ in range(12):
+            before = self.value("Edit3"), self.value("Edit2")
+            self.type_into("Edit1", ten if int(before[0]) * 10 <= most else two)
+            self.click("Button4", timeout=120)
+            if self.box_open():
+                break
+        self.assertEqual(self.error_box()["text"], "Zu wenig Arbeitsspeicher.")
+        self.assertGreaterEqual(int(before[0]), 6 * 10**7)
+        self.assertEqual((self.value("Edit3"), self.value("Edit2")), before)
+        self.close_box()
+        self.assertEqual(self.focused(), "Button4")
+        # "add" with nothing typed shows the set anew: the one before the click.
+        self.type_into("Edit1", "")
+        self.click("Button1", timeout=60)
+        self.assertEqual((self.value("Edit3"), self.value("Edit2")), before)
+        self.click("Button2", timeout=60)
+        self.assertEqual(self.shows(), ("0", "", False))
+        self.type_into("Edit1", "4 5")
+        self.click("Button1")
+        self.assertEqual(self.shows(), ("2", "4 5", False))
+
     def test_works_from_the_keyboard_alone(self):
         self.keys("7", Keys.TAB)
         self.assertEqual(self.focused(), "Button1")
