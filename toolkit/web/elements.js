@@ -193,7 +193,7 @@ Object.assign(toolkitPage, {
     showWindow(client) {
         const frame = client.tpOuter;
         if (!frame.isConnected)
-            document.body.append(frame);
+            this.desktop().append(frame);
         frame.classList.remove('tp-hidden');
         toolkitViewportFit.track(frame);
     },
