@@ -1,3 +1,4 @@
+#include "toolkit/controls/panel.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/container.h"
 #include "toolkit/win32/controlname.h"
