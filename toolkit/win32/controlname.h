@@ -7,6 +7,7 @@
 inline constexpr const wchar_t* controlNameProperty = L"ToolkitControlName";
 
 // The window classes of the toolkit's own windows, for finding them from
-// outside: a window and a panel.
+// outside: a window, and a plain holder of controls (a control kind that
+// holds others draws on it; the controls not yet placed wait on one).
 inline constexpr const wchar_t* formWindowClass = L"ToolkitForm";
-inline constexpr const wchar_t* panelWindowClass = L"ToolkitPanel";
+inline constexpr const wchar_t* holderWindowClass = L"ToolkitHolder";
