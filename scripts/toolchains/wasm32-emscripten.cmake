@@ -20,10 +20,9 @@ include("${TP_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake")
 # ship their C++ library prebuilt for these exceptions.
 set(CMAKE_C_FLAGS_INIT "-msimd128 -fexceptions")
 set(CMAKE_CXX_FLAGS_INIT "-msimd128 -fexceptions")
-# A program may grow its memory up to the 4 GB a wasm32 module can address;
-# the value set's size checks fail with their error before that, and an
+# A program may grow its memory (the pages set how far, toolkit/web/); an
 # allocation beyond it fails as std::bad_alloc. SINGLE_FILE puts the
 # WebAssembly inside the script, so that a page opens from file:// and node
 # runs a test without fetching anything.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=4GB -sSINGLE_FILE=1")
+    "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1")

@@ -172,7 +172,7 @@ class PemrickPage(PageTest):
 
     def test_a_set_the_page_cannot_hold_is_the_memory_error_and_the_set_is_kept(self):
         # "plus" with ten values, pressed again and again from the start, until the
-        # program's memory (at most 4 GB in the browser) cannot take the sums: a
+        # program's memory (at most 2 GB in the browser) cannot take the sums: a
         # tenfold step while the set may grow so far, then doubling ones, the last
         # of which no page can hold. The box comes, the set stays, the page works on.
         ten, two, most = " ".join(map(str, range(1, 11))), "1 2", 2**31 - 1
