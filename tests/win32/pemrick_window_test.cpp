@@ -129,11 +129,40 @@ TEST_F(PemrickWindow, WorksFromTheKeyboardAlone)
     EXPECT_EQ(count(), "0");
 }
 
-TEST_F(PemrickWindow, EachFieldIsNamedByItsLabel)
+// The names the desktop edition gives over AT-SPI: a field's is its label's
+// caption, a button's and the check box's their own.
+TEST_F(PemrickWindow, EveryControlHasTheNameAScreenReaderReadsOnTheDesktop)
 {
-    EXPECT_EQ(program->accessibleName("Edit3"), "Anzahl");
-    EXPECT_EQ(program->accessibleName("Edit2"), "Inhalt");
-    EXPECT_EQ(program->accessibleName("Edit1"), "Eingabefeld");
+    for (const auto& [control, name] : std::vector<std::pair<std::string, std::string>>{
+             {"Edit3", "Anzahl"},
+             {"Edit2", "Inhalt"},
+             {"Edit1", "Eingabefeld"},
+             {"Button1", "add"},
+             {"Button3", "Sort"},
+             {"Button2", "clear"},
+             {"Button4", "plus"},
+             {"CheckBox1", "Eindeutig"}})
+        EXPECT_EQ(program->accessibleName(control), name) << control;
+}
+
+// The taskbar's entry (and Alt+Tab) shows the application title, the window
+// its caption; minimised, the window goes, and restored from the taskbar it
+// comes back active, with the focus where it was.
+TEST_F(PemrickWindow, TheTaskbarShowsTheTitleAndRestoresTheMinimisedWindow)
+{
+    EXPECT_EQ(program->taskbarEntries(), std::vector<std::string>{"pemrick"});
+    EXPECT_EQ(program->caption(), "Form1");
+    program->type("Edit1", "7");
+    program->minimise();
+    EXPECT_FALSE(program->visible());
+    EXPECT_EQ(program->taskbarEntries(), std::vector<std::string>{"pemrick"});
+    program->restoreFromTaskbar();
+    EXPECT_TRUE(program->visible());
+    EXPECT_TRUE(program->active());
+    EXPECT_EQ(program->focused(), "Edit1");
+    EXPECT_EQ(program->text("Edit1"), "7");
+    program->click("Button1");
+    EXPECT_EQ(contents(), "1 2 3 4 5 6 7");
 }
 
 TEST_F(PemrickWindow, UncheckingNeverBringsRemovedValuesBack)

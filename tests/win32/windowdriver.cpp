@@ -111,6 +111,21 @@ std::wstring windowsPath(const std::string& path)
     return toUtf16(path);
 }
 
+RenamedCopy::RenamedCopy(const std::string& program, const std::wstring& fileName)
+{
+    const std::wstring original = windowsPath(program);
+    path_ = original.substr(0, original.find_last_of(L'\\') + 1) + fileName;
+    made_ = CopyFileW(original.c_str(), path_.c_str(), FALSE);
+    if (!made_)
+        failure_ = toUtf8(original) + " -> " + toUtf8(path_) + ": error " + std::to_string(GetLastError());
+}
+
+RenamedCopy::~RenamedCopy()
+{
+    if (made_)
+        DeleteFileW(path_.c_str());
+}
+
 ProgramWindow::ProgramWindow(const std::string& program)
 {
     std::wstring path = windowsPath(program);
@@ -192,12 +207,15 @@ bool ProgramWindow::enabled(const std::string& name) const
     return IsWindowEnabled(control(name));
 }
 
-std::string ProgramWindow::accessibleName(const std::string& name) const
+namespace {
+
+// One text of a window's client object, as a screen reader asks for it.
+std::string accessibleText(HWND hwnd, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*))
 {
     static const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     (void)com;
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control(name), DWORD(OBJID_CLIENT), IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(hwnd, DWORD(OBJID_CLIENT), IID_IAccessible,
                                           reinterpret_cast<void**>(&object))))
         return {};
     VARIANT self{};
@@ -205,12 +223,81 @@ std::string ProgramWindow::accessibleName(const std::string& name) const
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
     std::string read;
-    if (SUCCEEDED(object->get_accName(self, &text)) && text) {
+    if (SUCCEEDED((object->*get)(self, &text)) && text) {
         read = toUtf8(std::wstring(text, SysStringLen(text)));
         SysFreeString(text);
     }
     object->Release();
     return read;
+}
+
+struct EntrySearch {
+    DWORD process = 0;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK findEntries(HWND hwnd, LPARAM parameter)
+{
+    auto& search = *reinterpret_cast<EntrySearch*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    const auto exStyle = DWORD(GetWindowLongW(hwnd, GWL_EXSTYLE));
+    const bool entry = (exStyle & WS_EX_APPWINDOW) ||
+                       (!GetWindow(hwnd, GW_OWNER) && !(exStyle & WS_EX_TOOLWINDOW));
+    if (process == search.process && IsWindowVisible(hwnd) && entry)
+        search.found.push_back(hwnd);
+    return TRUE;
+}
+
+} // namespace
+
+std::string ProgramWindow::accessibleName(const std::string& name) const
+{
+    return accessibleText(control(name), &IAccessible::get_accName);
+}
+
+std::string ProgramWindow::accessibleDescription(const std::string& name) const
+{
+    return accessibleText(control(name), &IAccessible::get_accDescription);
+}
+
+std::vector<std::string> ProgramWindow::taskbarEntries() const
+{
+    EntrySearch search{process_.dwProcessId, {}};
+    EnumWindows(&findEntries, reinterpret_cast<LPARAM>(&search));
+    std::vector<std::string> texts;
+    for (HWND entry : search.found)
+        texts.push_back(toUtf8(windowText(entry)));
+    return texts;
+}
+
+bool ProgramWindow::visible() const
+{
+    return IsWindowVisible(window_);
+}
+
+bool ProgramWindow::active() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(process_.dwThreadId, &info) && info.hwndActive == window_;
+}
+
+void ProgramWindow::minimise()
+{
+    PostMessageW(window_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    waitFor([&] { return !visible(); }, 5s);
+    settle();
+}
+
+void ProgramWindow::restoreFromTaskbar()
+{
+    EntrySearch search{process_.dwProcessId, {}};
+    EnumWindows(&findEntries, reinterpret_cast<LPARAM>(&search));
+    for (HWND entry : search.found)
+        PostMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    waitFor([&] { return visible() && active(); }, 5s);
+    settle();
 }
 
 std::string ProgramWindow::focused() const

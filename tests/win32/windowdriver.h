@@ -57,9 +57,22 @@ public:
     std::vector<std::string> rows(const std::string& name) const;
     bool checked(const std::string& name) const;
     bool enabled(const std::string& name) const;
-    // The name a screen reader reads for the control (its client object's
-    // accName, through the system's accessibility).
+    // The name and the description a screen reader reads for the control
+    // (its client object's accName and accDescription, through the system's
+    // accessibility).
     std::string accessibleName(const std::string& name) const;
+    std::string accessibleDescription(const std::string& name) const;
+    // The texts of the program's entries on the taskbar and in Alt+Tab: its
+    // visible top-level windows that have no owner and are no tool windows,
+    // or that ask for an entry (WS_EX_APPWINDOW).
+    std::vector<std::string> taskbarEntries() const;
+    // Whether the window is shown, and whether it is the active one.
+    bool visible() const;
+    bool active() const;
+    // The window's minimise box clicked; the program's entry on the taskbar
+    // clicked to restore it.
+    void minimise();
+    void restoreFromTaskbar();
     // The name of the control with the keyboard focus, the window's own name
     // when the window itself has it, empty when neither has.
     std::string focused() const;
@@ -114,3 +127,23 @@ private:
 // A path as Windows names it; under Wine a Unix path becomes its drive's
 // path.
 std::wstring windowsPath(const std::string& path);
+
+// A copy of the program under another file name in the same folder, for a
+// test that starts it so; the copy goes with the object.
+class RenamedCopy {
+public:
+    RenamedCopy(const std::string& program, const std::wstring& fileName);
+    ~RenamedCopy();
+    RenamedCopy(const RenamedCopy&) = delete;
+    RenamedCopy& operator=(const RenamedCopy&) = delete;
+
+    bool made() const noexcept { return made_; }
+    // The copy's path, or what went wrong.
+    std::string path() const { return toUtf8(path_); }
+    std::string failure() const { return failure_; }
+
+private:
+    std::wstring path_;
+    std::string failure_;
+    bool made_ = false;
+};

@@ -7,6 +7,8 @@
 inline constexpr const wchar_t* controlNameProperty = L"ToolkitControlName";
 
 // The window classes of the toolkit's own windows, for finding them from
-// outside: a window and a panel.
+// outside: a window, a panel, and the program's entry on the taskbar
+// (applicationwindow.h).
 inline constexpr const wchar_t* formWindowClass = L"ToolkitForm";
 inline constexpr const wchar_t* panelWindowClass = L"ToolkitPanel";
+inline constexpr const wchar_t* applicationWindowClass = L"ToolkitApplication";

@@ -1,6 +1,7 @@
 #include "toolkit/win32/formwindow.h"
 
 #include "toolkit/clientsize.h"
+#include "toolkit/win32/applicationwindow.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/controlname.h"
 #include "toolkit/win32/fonts.h"
@@ -12,9 +13,9 @@ constexpr DWORD formExStyle = WS_EX_WINDOWEDGE;
 
 } // namespace
 
-FormWindow::FormWindow()
+FormWindow::FormWindow(HWND owner)
 {
-    create(formWindowClass, formStyle, formExStyle, false);
+    create(formWindowClass, formStyle, formExStyle, false, owner);
 }
 
 FormWindow::~FormWindow()
@@ -99,9 +100,22 @@ bool FormWindow::message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
         return true;
     switch (msg) {
     case WM_SHOWWINDOW:
-        // Each time the window is shown, before it is drawn.
-        if (wParam && shown)
+        // Each time the window is shown, before it is drawn; not when the
+        // system shows it again with its restored owner.
+        if (wParam && !lParam && shown)
             shown();
+        return false;
+    case WM_SYSCOMMAND:
+        // The window's minimise box minimises the program's entry on the
+        // taskbar, which hides its windows: restoring the entry brings them
+        // back.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (const HWND owner = GetWindow(handle(), GW_OWNER)) {
+                ShowWindow(owner, SW_MINIMIZE);
+                result = 0;
+                return true;
+            }
+        }
         return false;
     case WM_ACTIVATE:
         // The control that had the focus gets it back when the window is
@@ -132,5 +146,5 @@ bool FormWindow::message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
 
 std::unique_ptr<FormPeer> Win32Backend::createForm()
 {
-    return std::make_unique<FormWindow>();
+    return std::make_unique<FormWindow>(applicationWindow().handle());
 }

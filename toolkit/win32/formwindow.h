@@ -11,7 +11,8 @@
 // window (the error box) is active.
 class FormWindow : public CaptionNativePeer<FormPeer> {
 public:
-    FormWindow();
+    // Owned by the program's entry on the taskbar (applicationwindow.h).
+    explicit FormWindow(HWND owner);
     ~FormWindow() override;
 
     // Closing this window ends the message loop (the main window).

@@ -18,7 +18,7 @@ public:
         setWindowText(caption);
         fit();
         if (buddy_)
-            setAccessibleText(buddy_, AccessibleText::name, caption);
+            buddy_->setLabelCaption(caption);
     }
     void setBounds(const Bounds& b) override
     {
@@ -27,14 +27,8 @@ public:
     }
     void setFocusControl(ControlPeer& control) override
     {
-        buddy_ = nativeWindowOf(control).handle();
-        setAccessibleText(buddy_, AccessibleText::name, windowText());
-        // Where the system's annotation is missing (Wine), a control is named
-        // by the nearest static text above it in the z-order, as in a
-        // dialog: the label goes right above its control.
-        const HWND above = GetWindow(buddy_, GW_HWNDPREV);
-        if (GetParent(buddy_) == GetParent(handle()) && above != handle())
-            SetWindowPos(handle(), above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        buddy_ = &nativeWindowOf(control);
+        buddy_->setLabelCaption(windowText());
     }
     Extent fittedSize() const override
     {
@@ -67,7 +61,7 @@ private:
     }
 
     Bounds described_;
-    HWND buddy_ = nullptr;
+    NativeWindow* buddy_ = nullptr;
 };
 
 } // namespace

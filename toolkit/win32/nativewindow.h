@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "toolkit/peers.h"
-#include "toolkit/win32/accessibletext.h"
+#include "toolkit/win32/accessibleobject.h"
 
 // What every Win32 peer is: one window, a standard control (BUTTON, EDIT,
 // LISTBOX, STATIC) or one of the toolkit's own classes (a window, a panel).
@@ -43,11 +43,19 @@ public:
 
     // The control's name, carried by its window (controlname.h).
     void setWindowName(const std::string& name);
+    // What a screen reader reads for the control (accessibleobject.h): the
+    // name and description the model gives it, and the caption of the label
+    // that names it, read where the control has no name of its own.
+    void setAccessibleName(const std::string& name);
+    void setAccessibleDescription(const std::string& description);
+    void setLabelCaption(const std::string& caption);
 
 protected:
     // Makes the window: a control as a hidden child of the parking window
-    // until the model names its parent; a window (child false) on its own.
-    void create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0, bool child = true);
+    // until the model names its parent; a window (child false) on its own,
+    // owned by the owner given.
+    void create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0, bool child = true,
+                HWND owner = nullptr);
     // Makes it again in the same place with other styles (what a standard
     // control takes only when it is made): its text, bounds, state and font
     // carry over.
@@ -69,6 +77,9 @@ private:
     HWND hwnd_ = nullptr;
     WNDPROC original_ = nullptr;
     ATOM name_ = 0;
+    std::wstring accessibleName_;
+    std::wstring accessibleDescription_;
+    std::wstring labelCaption_;
 };
 
 // The peer behind a window, if it is one of the toolkit's.
@@ -102,13 +113,10 @@ public:
     void setVisible(bool on) override { ShowWindow(handle(), on ? SW_SHOWNA : SW_HIDE); }
     bool hasFocus() const override { return GetFocus() == handle(); }
     void focus() override { focusWindow(handle()); }
-    void setAccessibleName(const std::string& name) override
-    {
-        setAccessibleText(handle(), AccessibleText::name, name);
-    }
+    void setAccessibleName(const std::string& name) override { NativeWindow::setAccessibleName(name); }
     void setAccessibleDescription(const std::string& description) override
     {
-        setAccessibleText(handle(), AccessibleText::description, description);
+        NativeWindow::setAccessibleDescription(description);
     }
 };
 
