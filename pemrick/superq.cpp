@@ -1,11 +1,17 @@
 #include "pemrick/superq.h"
 
+#include <string>
+#include <utility>
+
 #include "superposition/textrules.h"
 
+// The text form is made before any field changes: where there is no room for
+// it, the error box finds every field as it was.
 void TForm1::zeigs()
 {
+    std::string values = SuperPosition1->valuesAsString();
     Edit3->setText(writeInt32(SuperPosition1->count()));
-    Edit2->setText(SuperPosition1->valuesAsString());
+    Edit2->setText(std::move(values));
     CheckBox1->setChecked(SuperPosition1->eindeutig());
 }
 

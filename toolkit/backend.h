@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/controlkinds.h"
 #include "toolkit/peers.h"
 
 // A backend draws the toolkit's windows on one platform: Qt Widgets on the
@@ -15,13 +16,8 @@ public:
     virtual ~Backend() = default;
 
     virtual std::unique_ptr<FormPeer> createForm() = 0;
-    virtual std::unique_ptr<ButtonPeer> createButton() = 0;
-    virtual std::unique_ptr<CheckBoxPeer> createCheckBox() = 0;
-    virtual std::unique_ptr<EditPeer> createEdit() = 0;
-    virtual std::unique_ptr<LabelPeer> createLabel() = 0;
-    virtual std::unique_ptr<ListBoxPeer> createListBox() = 0;
-    virtual std::unique_ptr<MemoPeer> createMemo() = 0;
-    virtual std::unique_ptr<PanelPeer> createPanel() = 0;
+    // A maker for each control kind: createButton, createEdit...
+    TOOLKIT_CONTROL_KINDS(TOOLKIT_DECLARE_PEER_MAKER)
 
     // Shows the error box: the caption, the message as it stands (never read
     // as markup), the stop icon and one OK button, modal to the program. A

@@ -62,6 +62,7 @@ void TControl::setEnabled(bool on)
         window().peer().focus();
     enabled_ = on;
     peer_->setEnabled(on);
+    enabledChanged();
     tabStopsChanged();
 }
 
@@ -113,17 +114,16 @@ void TControl::publishEvent(std::string name)
     events_.emplace(std::move(name), nullptr);
 }
 
-bool TControl::hasEvent(std::string_view event) const
+std::string unknownEventMessage(std::string_view event, const std::string& component)
 {
-    return events_.find(event) != events_.end();
+    return "Ereignis " + std::string(event) + " existiert nicht in " + component;
 }
 
 void TControl::bindEvent(std::string_view event, std::function<void()> handler)
 {
     auto it = events_.find(event);
     if (it == events_.end())
-        throw DescriptionError("Ereignis " + std::string(event) + " existiert nicht in " +
-                               name());
+        throw DescriptionError(unknownEventMessage(event, name()));
     it->second = std::move(handler);
 }
 

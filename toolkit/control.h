@@ -69,9 +69,8 @@ public:
     void setAccessibleDescription(const std::string& description);
 
     // Binds an event to a handler. An event this control does not have fails
-    // with a DescriptionError.
+    // with a DescriptionError that says so (unknownEventMessage).
     void bindEvent(std::string_view event, std::function<void()> handler);
-    bool hasEvent(std::string_view event) const;
 
     // Runs once a whole description has been applied, so that a control can
     // refer to controls declared after it.
@@ -88,6 +87,8 @@ protected:
     // Runs when the tab order, or whether it takes input, of one of the
     // controls this one owns changed.
     virtual void tabOrderChanged() {}
+    // Runs after the control's own enabled flag was set.
+    virtual void enabledChanged() {}
     // Declares an event that descriptions may bind.
     void publishEvent(std::string name);
     // Runs the handler bound to the event, if any, through callHandler.
@@ -107,6 +108,9 @@ private:
     std::string accessibleDescription_;
     std::map<std::string, std::function<void()>, std::less<>> events_;
 };
+
+// The message for an event that a component does not have.
+std::string unknownEventMessage(std::string_view event, const std::string& component);
 
 // A control with a caption: a window's title, the text of a button, a check
 // box, a label or a panel. Published: caption.

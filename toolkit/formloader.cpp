@@ -68,11 +68,15 @@ void bindEvent(const PendingEvent& pending, const HandlerTable& handlers)
     auto handler = handlers.find(handlerName->name);
     if (handler == handlers.end())
         failAt(s.line, "Methode " + handlerName->name + " existiert nicht");
+    // A component that is no control has no events at all.
     auto* control = dynamic_cast<TControl*>(pending.component);
-    if (!control || !control->hasEvent(s.property))
-        failAt(s.line, "Ereignis " + s.property + " existiert nicht in " +
-                           pending.component->name());
-    control->bindEvent(s.property, handler->second);
+    if (!control)
+        failAt(s.line, unknownEventMessage(s.property, pending.component->name()));
+    try {
+        control->bindEvent(s.property, handler->second);
+    } catch (const DescriptionError& e) {
+        failAt(s.line, e.what());
+    }
 }
 
 // A handler that no event names is as much a slip as a name that no handler

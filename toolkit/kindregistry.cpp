@@ -1,24 +1,16 @@
 #include "toolkit/kindregistry.h"
 
 #include "core/errors.h"
-#include "toolkit/controls/button.h"
-#include "toolkit/controls/checkbox.h"
-#include "toolkit/controls/edit.h"
-#include "toolkit/controls/label.h"
-#include "toolkit/controls/listbox.h"
-#include "toolkit/controls/memo.h"
-#include "toolkit/controls/panel.h"
+#include "toolkit/controlkindheaders.h"
+#include "toolkit/controlkinds.h"
 
 namespace {
 
 const KindTable& toolkitKinds()
 {
-    static const KindTable kinds = {
-        {"TLabel", constructorOf<TLabel>()},     {"TEdit", constructorOf<TEdit>()},
-        {"TMemo", constructorOf<TMemo>()},       {"TListBox", constructorOf<TListBox>()},
-        {"TButton", constructorOf<TButton>()},   {"TCheckBox", constructorOf<TCheckBox>()},
-        {"TPanel", constructorOf<TPanel>()},
-    };
+#define TOOLKIT_KIND_ENTRY(Kind) {"T" #Kind, constructorOf<T##Kind>()},
+    static const KindTable kinds = {TOOLKIT_CONTROL_KINDS(TOOLKIT_KIND_ENTRY)};
+#undef TOOLKIT_KIND_ENTRY
     return kinds;
 }
 

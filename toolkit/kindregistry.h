@@ -8,8 +8,8 @@
 #include "core/component.h"
 
 // The kinds of component a description can declare, by name. The toolkit's
-// own controls (TLabel, TEdit, TMemo, TListBox, TButton, TCheckBox, TPanel)
-// are always known; every other kind, such as a program's value set, is
+// own controls (every kind of toolkit/controlkinds.h, by its class name) are
+// always known; every other kind, such as a program's value set, is
 // handed to the loader by the window that declares it.
 //
 // A constructor creates the component with the window as its owner; a

@@ -73,7 +73,13 @@ public:
     std::function<void(const std::string& text)> edited;
 };
 
-class EditPeer : public TextPeer {};
+class EditPeer : public TextPeer {
+public:
+    // Whether the field lays out a text of any length quickly. One that does
+    // not (it lays out its whole text on every change) is given only the
+    // beginning of a long text while the user cannot edit it (textbeginning.h).
+    virtual bool showsWholeText() const { return true; }
+};
 
 // A width and a height in pixels.
 struct Extent {

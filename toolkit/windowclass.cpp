@@ -73,7 +73,7 @@ std::string filled(std::string_view text, const std::map<std::string_view, std::
 }
 
 // The header that declares a kind: an outside kind's as given, a toolkit
-// kind's by its name (TListBox is declared in toolkit/controls/listbox.h).
+// kind's by its name without the T, in lower case, in toolkit/controls/.
 std::string headerOf(const std::string& kind, const std::map<std::string, std::string>& outsideKinds)
 {
     if (auto it = outsideKinds.find(kind); it != outsideKinds.end())

@@ -17,6 +17,7 @@
 #include "toolkit/controls/edit.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/memo.h"
+#include "toolkit/textbeginning.h"
 
 namespace {
 
@@ -156,6 +157,55 @@ TEST_F(Model, KeepsWhatItSetAndWhatTheUserTyped)
     label.setCaption("a longer caption");
     EXPECT_EQ(label.width(), 16 * 6) << "a long one grows the label to the room it takes";
     EXPECT_EQ(label.height(), 13);
+}
+
+const char* const slowFieldWindow = "TTestForm Form9\n"
+                                    "TEdit Edit1\n"
+                                    "    enabled = false\n";
+
+TEST_F(Model, ASlowFieldShowsTheBeginningWhileDisabledAndTheModelKeepsTheWhole)
+{
+    std::string values;
+    for (int i = 0; i < 100000; ++i)
+        values += std::to_string(i) + " ";
+    const std::string beginning(textBeginning(values));
+    ASSERT_LT(beginning.size(), values.size());
+
+    fake->slowEdits = true;
+    TComponent owner(nullptr);
+    TTestForm form(&owner, slowFieldWindow);
+    fake->slowEdits = false;
+    auto& edit = form.component<TEdit>("Edit1");
+    auto& peer = static_cast<FakeTextPeer<EditPeer>&>(edit.peer());
+    edit.setText(values);
+    EXPECT_EQ(edit.text(), values);
+    EXPECT_EQ(peer.shown, beginning);
+    edit.setEnabled(true);
+    EXPECT_EQ(peer.shown, values) << "a field the user can edit gets the whole text";
+    edit.setEnabled(false);
+    EXPECT_EQ(peer.shown, beginning);
+
+    TComponent quickOwner(nullptr);
+    TTestForm quickForm(&quickOwner, slowFieldWindow);
+    auto& quick = quickForm.component<TEdit>("Edit1");
+    quick.setText(values);
+    EXPECT_EQ(static_cast<FakeTextPeer<EditPeer>&>(quick.peer()).shown, values)
+        << "a field that lays out long texts quickly gets the whole text";
+}
+
+TEST_F(Model, AFieldThatCannotTakeATextKeepsTheOneItHad)
+{
+    fake->slowEdits = true;
+    TComponent owner(nullptr);
+    TTestForm form(&owner, slowFieldWindow);
+    fake->slowEdits = false;
+    auto& edit = form.component<TEdit>("Edit1");
+    auto& peer = static_cast<FakeSlowEdit&>(edit.peer());
+    edit.setText("1 2 3");
+    peer.refuses = true;
+    EXPECT_THROW(edit.setText("4 5"), std::bad_alloc);
+    EXPECT_EQ(edit.text(), "1 2 3") << "the model keeps the text the field still shows";
+    EXPECT_EQ(peer.shown, "1 2 3");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "toolkit/controls/edit.h"
 
 #include "toolkit/backend.h"
+#include "toolkit/textbeginning.h"
 
 TEdit::TEdit(TComponent* owner) : TControl(owner, backend().createEdit())
 {
@@ -8,8 +9,25 @@ TEdit::TEdit(TComponent* owner) : TControl(owner, backend().createEdit())
     peerAs<EditPeer>().edited = [this](const std::string& text) { text_ = text; };
 }
 
+// The peer first: a text that it cannot take (it throws) leaves the field's
+// text as it was, in the model as on the screen.
 void TEdit::setText(std::string text)
 {
+    showText(text);
     text_ = std::move(text);
-    peerAs<EditPeer>().setText(text_);
+}
+
+void TEdit::enabledChanged()
+{
+    if (!peerAs<EditPeer>().showsWholeText())
+        showText(text_);
+}
+
+void TEdit::showText(const std::string& text)
+{
+    auto& peer = peerAs<EditPeer>();
+    if (enabled() || peer.showsWholeText())
+        peer.setText(text);
+    else
+        peer.setText(std::string(textBeginning(text)));
 }

@@ -6,8 +6,11 @@
 
 // A single-line edit. Published: text.
 //
-// The text has no length limit, and a text of any length is set at once: the
-// backend lays out only what the field can show.
+// The text has no length limit, and a text of any length is set at once.
+// The model keeps the whole text; a peer that cannot lay out a long text
+// quickly is given only its beginning while the field is disabled, and the
+// whole text again when it is enabled, so that what the user edits is
+// always the whole text.
 class TEdit : public TControl {
 public:
     explicit TEdit(TComponent* owner);
@@ -15,6 +18,12 @@ public:
     std::string text() const { return text_; }
     void setText(std::string text);
 
+protected:
+    void enabledChanged() override;
+
 private:
+    // Hands the peer what it draws of the text.
+    void showText(const std::string& text);
+
     std::string text_;
 };

@@ -8,13 +8,7 @@ class QtBackend : public Backend {
 public:
     // Each in the kind's own peer file (buttonpeer.cpp...).
     std::unique_ptr<FormPeer> createForm() override;
-    std::unique_ptr<ButtonPeer> createButton() override;
-    std::unique_ptr<CheckBoxPeer> createCheckBox() override;
-    std::unique_ptr<EditPeer> createEdit() override;
-    std::unique_ptr<LabelPeer> createLabel() override;
-    std::unique_ptr<ListBoxPeer> createListBox() override;
-    std::unique_ptr<MemoPeer> createMemo() override;
-    std::unique_ptr<PanelPeer> createPanel() override;
+    TOOLKIT_CONTROL_KINDS(TOOLKIT_OVERRIDE_PEER_MAKER)
 
     void showErrorBox(const std::string& caption, const std::string& message) override;
     void run(FormPeer& mainWindow) override;

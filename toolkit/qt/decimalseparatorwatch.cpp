@@ -20,20 +20,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-            setDecimalSeparator(decimalSeparatorOf(QLocale(numericLocaleName())));
+            setDecimalSeparator(QLocale(numericLocaleName()).decimalPoint().toStdString());
         return false;
     }
 };
 
 } // namespace
-
-std::string decimalSeparatorOf(const QLocale& locale)
-{
-    const QList<uint> characters = locale.decimalPoint().toUcs4();
-    if (characters.size() != 1)
-        return ".";
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), 1).toStdString();
-}
 
 QString numericLocaleName()
 {
@@ -48,7 +40,7 @@ QString numericLocaleName()
 void watchDecimalSeparator()
 {
     QCoreApplication* application = QCoreApplication::instance();
-    setDecimalSeparator(decimalSeparatorOf(QLocale::system()));
+    setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     static QCoreApplication* watched = nullptr;
     if (watched != application) {
         watched = application;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include <QString>
 
-class QLocale;
-
 // The decimal separator of the user's locale, for the model's
-// decimalSeparator() (toolkit/decimalseparator.h). It is the locale's decimal
-// point when that is exactly one character, and "." when the locale gives
-// none or a longer one.
+// decimalSeparator() (toolkit/decimalseparator.h): the locale's decimal
+// point, as Qt gives it.
 //
 // Qt's QLocale::system() reads the locale from LC_ALL, then LC_NUMERIC, then
 // LANG, once, when the application starts. watchDecimalSeparator(), which
@@ -18,9 +13,6 @@ class QLocale;
 // same variables: Qt itself does not read them a second time. Called again,
 // it takes the system's separator anew and keeps the one watch.
 void watchDecimalSeparator();
-
-// The separator rule applied to a locale.
-std::string decimalSeparatorOf(const QLocale& locale);
 
 // The name of the locale that numbers follow, from the environment as Qt reads
 // it: LC_ALL, else LC_NUMERIC, else LANG, else "C".

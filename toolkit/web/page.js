@@ -61,15 +61,15 @@ var toolkitPage = {
             return name;
         }
     },
-    // The decimal separator of the browser's language; "." where it has none
-    // of one character.
+    // The decimal symbol of the browser's language, as the browser writes it;
+    // "" where it has none.
     decimalSeparator() {
         try {
             const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
             const decimal = parts.find((p) => p.type === 'decimal');
-            return decimal && decimal.value.length === 1 ? decimal.value : '.';
+            return decimal ? decimal.value : '';
         } catch (e) {
-            return '.';
+            return '';
         }
     },
 };

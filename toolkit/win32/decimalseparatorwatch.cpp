@@ -13,7 +13,7 @@ void readDecimalSeparator()
 {
     wchar_t symbol[8] = {};
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8);
-    setDecimalSeparator(decimalSeparatorOf(length > 1 ? std::wstring(symbol, std::size_t(length - 1)) : L""));
+    setDecimalSeparator(toUtf8(length > 1 ? std::wstring(symbol, std::size_t(length - 1)) : L""));
 }
 
 LRESULT CALLBACK watchProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept
@@ -24,15 +24,6 @@ LRESULT CALLBACK watchProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 }
 
 } // namespace
-
-std::string decimalSeparatorOf(const std::wstring& symbol)
-{
-    // One character: one UTF-16 unit, or a surrogate pair.
-    const bool pair = symbol.size() == 2 && symbol[0] >= 0xD800 && symbol[0] < 0xDC00;
-    if (symbol.size() != 1 && !pair)
-        return ".";
-    return toUtf8(symbol);
-}
 
 void watchDecimalSeparator()
 {

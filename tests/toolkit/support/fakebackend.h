@@ -7,6 +7,7 @@
 // Linking fakebackend.cpp installs it for the whole program.
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,29 @@ private:
 template <typename Interface>
 class FakeTextPeer : public FakePeer<Interface> {
 public:
-    void setText(const std::string&) override {}
+    void setText(const std::string& text) override { shown = text; }
     // The user types a new text.
     void type(const std::string& text) { this->edited(text); }
+
+    // What the model gave the peer to draw last.
+    std::string shown;
+};
+
+// A field that lays out its whole text on every change, as the page's and
+// Win32's do: the model gives it only the beginning of a long text while it
+// is disabled.
+class FakeSlowEdit : public FakeTextPeer<EditPeer> {
+public:
+    bool showsWholeText() const override { return false; }
+    // A field told to refuse takes no text, as a page's field past the
+    // browser's longest string.
+    void setText(const std::string& text) override
+    {
+        if (refuses)
+            throw std::bad_alloc();
+        FakeTextPeer<EditPeer>::setText(text);
+    }
+    bool refuses = false;
 };
 
 class FakeListBox : public FakePeer<ListBoxPeer> {
@@ -128,7 +149,12 @@ public:
         return std::make_unique<FakeCaptionPeer<ButtonPeer>>();
     }
     std::unique_ptr<CheckBoxPeer> createCheckBox() override { return std::make_unique<FakeCheckBox>(); }
-    std::unique_ptr<EditPeer> createEdit() override { return std::make_unique<FakeTextPeer<EditPeer>>(); }
+    std::unique_ptr<EditPeer> createEdit() override
+    {
+        if (slowEdits)
+            return std::make_unique<FakeSlowEdit>();
+        return std::make_unique<FakeTextPeer<EditPeer>>();
+    }
     std::unique_ptr<LabelPeer> createLabel() override { return std::make_unique<FakeLabel>(); }
     std::unique_ptr<ListBoxPeer> createListBox() override { return std::make_unique<FakeListBox>(); }
     std::unique_ptr<MemoPeer> createMemo() override { return std::make_unique<FakeMemo>(); }
@@ -147,6 +173,8 @@ public:
 
     ControlPeer* focused = nullptr;
     std::vector<ShownBox> boxes;
+    // Whether the fields made from now on are FakeSlowEdit.
+    bool slowEdits = false;
 };
 
 template <typename Interface>
