@@ -10,6 +10,7 @@
 #include "superposition/superposition.h"
 #include "tests/superposition/support.h"
 #include "tests/win32/windowdriver.h"
+#include "toolkit/textbeginning.h"
 
 namespace {
 
@@ -175,28 +176,36 @@ TEST_F(PemrickWindow, UncheckingNeverBringsRemovedValuesBack)
     EXPECT_FALSE(program->checked("CheckBox1"));
 }
 
-TEST_F(PemrickWindow, TheContentsFieldKeepsATextBeyondTheSystemsUsualLimit)
+// At a million entries the contents field shows the beginning of the text
+// form: whole tokens, up to the first blank after 4,096 characters (Wine's
+// EDIT took minutes to lay out the whole of it); the set keeps every entry.
+TEST_F(PemrickWindow, TheContentsFieldShowsTheBeginningOfAMillionEntries)
 {
-    // Ten values, then three times "plus" ten steps: 10,000 values, 48,890
-    // characters, beyond an EDIT's usual 30,000.
     TSuperPosition expected(nullptr);
     expected.setEindeutig(false);
     program->click("Button2");
-    for (const char* typed : {"0 1 2 3 4 5 6 7 8 9", "0 10 20 30 40 50 60 70 80 90",
-                                     "0 100 200 300 400 500 600 700 800 900",
-                                     "0 1000 2000 3000 4000 5000 6000 7000 8000 9000"}) {
+    program->type("Edit1", "0 1 2 3 4 5 6 7 8 9");
+    program->click("Button1");
+    expected.addValues("0 1 2 3 4 5 6 7 8 9");
+    for (int step = 10; step <= 100000; step *= 10) {
+        std::string typed = "0";
+        for (int digit = 1; digit < 10; ++digit)
+            typed += " " + std::to_string(digit * step);
         program->type("Edit1", typed);
-        if (expected.count() == 0) {
-            program->click("Button1");
-            expected.addValues(typed);
-        } else {
-            program->click("Button4");
-            expected.plusValues(typed);
-        }
+        program->click("Button4");
+        expected.plusValues(typed);
     }
-    EXPECT_EQ(count(), "10000");
-    EXPECT_GT(expected.valuesAsString().size(), 30000u);
-    EXPECT_EQ(contents(), expected.valuesAsString());
+    EXPECT_EQ(count(), "1000000");
+    const std::string whole = expected.valuesAsString();
+    const std::string shown = contents();
+    EXPECT_EQ(shown, textBeginning(whole));
+    ASSERT_GE(shown.size(), shownTextMinimum);
+    ASSERT_LT(shown.size(), whole.size());
+    EXPECT_EQ(whole[shown.size()], ' ');
+    // Sorting shows the beginning of the sorted set.
+    program->click("Button3");
+    expected.sort();
+    EXPECT_EQ(contents(), textBeginning(expected.valuesAsString()));
 }
 
 TEST_F(PemrickWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero)

@@ -10,6 +10,10 @@ public:
         create(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         liftLengthLimit();
     }
+    // An EDIT lays out its whole text on every change, at a cost that grows
+    // with the square of its length under Wine: a field the user cannot
+    // edit is given the beginning of a long text (the model's).
+    bool showsWholeText() const override { return false; }
     // A field reached by Tab has its whole text selected, so typing
     // replaces it, as in a dialog.
     void focusByTab() override
