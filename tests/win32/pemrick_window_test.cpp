@@ -9,6 +9,7 @@
 #include "tests/pemrick/editorsteps.h"
 #include "superposition/superposition.h"
 #include "tests/superposition/support.h"
+#include "tests/win32/layoutcheck.h"
 #include "tests/win32/windowdriver.h"
 #include "toolkit/textbeginning.h"
 
@@ -49,6 +50,12 @@ TEST_F(PemrickWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
     EXPECT_EQ(program->clientSize().cy, 226 - 27);
     EXPECT_EQ(outer.right - outer.left, 489 - 8 + frame.cx);
     EXPECT_EQ(outer.bottom - outer.top, 226 - 27 + frame.cy);
+}
+
+// Run at 96 dpi with the others, and alone on screens of 144 and 192 dpi.
+TEST_F(PemrickWindow, IsLaidOutAtTheScreensDpi)
+{
+    expectLaidOutAtScreenDpi(*program, TP_PEMRICK_WINDOW, {489 - 8, 226 - 27}, "Label1");
 }
 
 TEST_F(PemrickWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)

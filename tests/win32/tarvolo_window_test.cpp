@@ -20,6 +20,7 @@
 #include "tests/superposition/support.h"
 #include "tests/tarvolo/batchcases.h"
 #include "tests/tarvolo/dicesums.h"
+#include "tests/win32/layoutcheck.h"
 #include "tests/win32/windowdriver.h"
 
 namespace {
@@ -179,6 +180,12 @@ TEST_F(TarvoloWindow, EveryControlHasTheNameAScreenReaderReadsOnTheDesktop)
         EXPECT_EQ(window->accessibleName(control), name) << control;
     EXPECT_EQ(window->accessibleDescription("ListBox1"), "Wie oft jede Augensumme von 3 bis 18 gefallen ist");
     EXPECT_EQ(window->accessibleDescription("Edit1"), "Augensumme des letzten einzelnen Wurfs");
+}
+
+// Run at 96 dpi with the others, and alone on screens of 144 and 192 dpi.
+TEST_F(TarvoloWindow, IsLaidOutAtTheScreensDpi)
+{
+    expectLaidOutAtScreenDpi(*window, TP_TARVOLO_WINDOW, {656 - 8, 365 - 27}, "Label1");
 }
 
 TEST_F(TarvoloWindow, TabWalksTheEnabledControlsPanelByPanel)

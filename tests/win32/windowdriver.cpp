@@ -12,6 +12,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The pixels of a part of the screen, or of an icon drawn on a background
+// (below).
+std::vector<std::uint32_t> pixels(int width, int height, const std::function<void(HDC)>& draw);
+
 // How long a message to the program may take: the largest batch throw
 // included.
 constexpr UINT patience = 600000;
@@ -96,6 +100,14 @@ void sendKey(HWND hwnd, WORD virtualKey, wchar_t character)
 
 } // namespace
 
+int screenDpi()
+{
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 std::wstring windowsPath(const std::string& path)
 {
     using DosName = wchar_t* (*)(const char*);
@@ -128,6 +140,8 @@ RenamedCopy::~RenamedCopy()
 
 ProgramWindow::ProgramWindow(const std::string& program)
 {
+    static const bool aware = SetProcessDPIAware();
+    (void)aware;
     std::wstring path = windowsPath(program);
     std::wstring commandLine = L"\"" + path + L"\"";
     STARTUPINFOW startup{};
@@ -307,6 +321,40 @@ std::string ProgramWindow::focused() const
     if (!GetGUIThreadInfo(process_.dwThreadId, &info) || !info.hwndFocus)
         return {};
     return nameOf(info.hwndFocus);
+}
+
+RECT ProgramWindow::bounds(const std::string& name) const
+{
+    const HWND hwnd = control(name);
+    RECT place{};
+    GetWindowRect(hwnd, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+SIZE ProgramWindow::clientSizeOf(const std::string& name) const
+{
+    RECT area{};
+    GetClientRect(control(name), &area);
+    return {area.right - area.left, area.bottom - area.top};
+}
+
+std::vector<std::vector<bool>> ProgramWindow::ink(const std::string& name) const
+{
+    RECT place{};
+    GetWindowRect(control(name), &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    const auto shown = pixels(width, height, [&](HDC dc) {
+        const HDC screen = GetDC(nullptr);
+        BitBlt(dc, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
+    std::vector<std::vector<bool>> rows(std::size_t(height), std::vector<bool>(std::size_t(width), false));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            rows[std::size_t(y)][std::size_t(x)] = shown[std::size_t(y) * std::size_t(width) + std::size_t(x)] == 0;
+    return rows;
 }
 
 RECT ProgramWindow::outerBounds() const

@@ -76,6 +76,13 @@ public:
     // The name of the control with the keyboard focus, the window's own name
     // when the window itself has it, empty when neither has.
     std::string focused() const;
+    // The control's place and size in its parent's client area, and the
+    // size of its own client area.
+    RECT bounds(const std::string& name) const;
+    SIZE clientSizeOf(const std::string& name) const;
+    // Which pixels of the control's window (its frame included) the screen
+    // shows in the text colour (black), row by row.
+    std::vector<std::vector<bool>> ink(const std::string& name) const;
     // The window's outer place and size, and its client area's size.
     RECT outerBounds() const;
     SIZE clientSize() const;
@@ -123,6 +130,10 @@ private:
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
 };
+
+// The DPI of the screen, as a program aware of it sees it (the driver is
+// one: it reads the program's windows in the screen's own pixels).
+int screenDpi();
 
 // A path as Windows names it; under Wine a Unix path becomes its drive's
 // path.

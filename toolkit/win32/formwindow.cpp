@@ -4,6 +4,7 @@
 #include "toolkit/win32/applicationwindow.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/controlname.h"
+#include "toolkit/win32/dpi.h"
 #include "toolkit/win32/fonts.h"
 
 namespace {
@@ -29,13 +30,23 @@ FormWindow::~FormWindow()
 
 void FormWindow::setBounds(const Bounds& b)
 {
-    // The frame this window gets on this system, as Windows computes it.
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, formStyle, FALSE, formExStyle);
-    const WindowExtent frameSize{frame.right - frame.left, frame.bottom - frame.top};
-    const WindowExtent client = clientSizeFor({b.width, b.height}, frameSize);
-    SetWindowPos(handle(), nullptr, b.left, b.top, client.width + frameSize.width,
-                 client.height + frameSize.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    described_ = b;
+    place();
+}
+
+void FormWindow::place()
+{
+    // The client area the rule gives in the frame this system draws at 96
+    // dpi, scaled; the frame around it as this system draws it at the
+    // screen's DPI (a frame does not grow in proportion).
+    const UINT dpi = windowDpi(handle());
+    const SIZE describedFrame = windowFrame(formStyle, formExStyle, describedDpi);
+    const WindowExtent client = clientSizeFor({described_.width, described_.height},
+                                              {describedFrame.cx, describedFrame.cy});
+    const SIZE frame = windowFrame(formStyle, formExStyle, dpi);
+    SetWindowPos(handle(), nullptr, scaled(described_.left, dpi), scaled(described_.top, dpi),
+                 scaled(client.width, dpi) + frame.cx, scaled(client.height, dpi) + frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::setColor(WindowColor color)
@@ -46,6 +57,14 @@ void FormWindow::setColor(WindowColor color)
 
 void FormWindow::setFont(const WindowFont& font)
 {
+    describedFont_ = font;
+    applyFont();
+}
+
+void FormWindow::applyFont()
+{
+    WindowFont font = describedFont_;
+    font.height = scaled(font.height, windowDpi(handle()));
     const HFONT previous = font_;
     font_ = createWindowFont(font);
     SendMessageW(handle(), WM_SETFONT, WPARAM(font_), TRUE);
@@ -133,6 +152,22 @@ bool FormWindow::message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
             return true;
         }
         return false;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another DPI: the font, every control and the
+        // window itself in the new one's pixels, where the system put it.
+        applyFont();
+        EnumChildWindows(handle(), [](HWND child, LPARAM) -> BOOL {
+            if (NativeWindow* control = nativeWindowOf(child))
+                control->rescale();
+            return TRUE;
+        }, 0);
+        place();
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle(), nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        result = 0;
+        return true;
+    }
     case WM_CLOSE:
         ShowWindow(handle(), SW_HIDE);
         if (endsProgram_)

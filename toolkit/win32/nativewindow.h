@@ -6,6 +6,7 @@
 
 #include "toolkit/peers.h"
 #include "toolkit/win32/accessibleobject.h"
+#include "toolkit/win32/dpi.h"
 
 // What every Win32 peer is: one window, a standard control (BUTTON, EDIT,
 // LISTBOX, STATIC) or one of the toolkit's own classes (a window, a panel).
@@ -40,6 +41,9 @@ public:
     // The Tab key pressed in the window: a window moves the focus along its
     // tab sequence and answers true.
     virtual bool tabKey(bool) { return false; }
+    // The window's screen has another DPI (dpi.h): the control takes its
+    // place and size anew.
+    virtual void rescale() {}
 
     // The control's name, carried by its window (controlname.h).
     void setWindowName(const std::string& name);
@@ -103,12 +107,17 @@ public:
         SetParent(handle(), nativeWindowOf(parent).handle());
         // The parent's font, as a dialog's controls take their dialog's.
         SendMessageW(handle(), WM_SETFONT, SendMessageW(GetParent(handle()), WM_GETFONT, 0, 0), FALSE);
+        // In the pixels of the parent's screen.
+        place();
         ShowWindow(handle(), SW_SHOWNA);
     }
+    // The described bounds, in the pixels of the window's screen (dpi.h).
     void setBounds(const Bounds& b) override
     {
-        SetWindowPos(handle(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        described_ = b;
+        place();
     }
+    void rescale() override { place(); }
     void setEnabled(bool on) override { EnableWindow(handle(), on); }
     void setVisible(bool on) override { ShowWindow(handle(), on ? SW_SHOWNA : SW_HIDE); }
     bool hasFocus() const override { return GetFocus() == handle(); }
@@ -118,6 +127,16 @@ public:
     {
         NativeWindow::setAccessibleDescription(description);
     }
+
+protected:
+    // Puts the window where the described bounds say, at its screen's DPI.
+    virtual void place()
+    {
+        const Bounds b = scaled(described_, windowDpi(handle()));
+        SetWindowPos(handle(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    Bounds described_;
 };
 
 // The peer of a control whose window text is its caption.
