@@ -2,7 +2,7 @@
 draws around it (title bar with the caption, border), as a user sees it on a
 desktop. Runs inside an X session that has a window manager, for example:
 
-    xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+    /usr/bin/python3 tests/packaging/desktop_session.py screen --size 1024x768 sh -c \
         'openbox & sleep 1; /usr/bin/python3 docs/framed_window.py build/pemrick/pemrick Form1 docs/pemrick.png'
 """
 

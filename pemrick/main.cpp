@@ -1,10 +1,10 @@
 #include "pemrick/superq.h"
-#include "toolkit/qt/application.h"
+#include "toolkit/application.h"
+#include "toolkit/program.h"
 
-int main(int argc, char** argv)
+// Pemrick: one window, the value set editor, on whichever backend the
+// program is built for.
+void createForms(TApplication& application)
 {
-    QtApplication application(argc, argv);
-    application.setDesktopEntry(TP_APPLICATION_ID);
     application.createForm<TForm1>();
-    return application.run();
 }

@@ -36,14 +36,39 @@ else
     exit 1
 fi
 echo "Installing ${missing[*]} and what they need from Debian's packages; this takes a few minutes."
-"${as_root[@]}" apt-get update -qq
 # apt's and dpkg's account of every package goes to a log, shown only when
-# the install fails. sudo clears the environment, so the setting goes through env.
+# the install fails.
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
-    cat "$log" >&2
-    exit 1
-fi
+# On a desktop's first start another package manager (unattended upgrades,
+# PackageKit) often holds apt's locks. apt-get waits for dpkg's lock itself
+# when given a time-out, but fails at once while the package lists' or the
+# downloads' lock is held: then this waits and starts it again, within the
+# same ten minutes. The wait is said once, with apt's words on who holds it.
+lock_wait=600
+apt_get() {  # apt_get ARGUMENT...: apt-get as root, its output in $log
+    local begun=$SECONDS said="" code
+    while :; do
+        code=0
+        # sudo clears the environment, so the settings go through env; apt's
+        # messages in English, which say when a lock is held.
+        "${as_root[@]}" env -u LC_ALL LC_MESSAGES=C DEBIAN_FRONTEND=noninteractive \
+                apt-get -o DPkg::Lock::Timeout="$((lock_wait - (SECONDS - begun)))" "$@" 2>&1 |
+            awk -v said="$said" '
+                { print }
+                said == "" && /Could not get lock/ {
+                    holder = $0
+                    sub(/^(E: |Waiting for cache lock: )/, "", holder)
+                    print "Another program holds the package lock (" holder "); waiting for it, ten minutes at most." >"/dev/stderr"
+                    fflush("/dev/stderr")
+                    said = 1
+                }' >"$log" || code=$?
+        [ "$code" -ne 0 ] || return 0
+        grep -q 'Could not get lock' "$log" && [ $((SECONDS - begun)) -lt "$lock_wait" ] || return "$code"
+        said=1
+        sleep 2
+    done
+}
+apt_get update -qq || { cat "$log" >&2; exit 1; }
+apt_get install -y -q --no-install-recommends "${missing[@]}" || { cat "$log" >&2; exit 1; }
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$log" || true

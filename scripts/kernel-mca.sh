@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The batch throw's inner loops under llvm-mca: for each instruction set the
 # kernel is built for, the cycles of each marked loop body (and per 16 draws)
-# on models of recent Intel and AMD processors, so that a slower loop shows
-# on a processor this machine is not.
+# on models of recent Intel and AMD processors (and of Zen 3 for the targets
+# below AVX-512, which it lacks), so that a slower loop shows on a processor
+# this machine is not.
 #   scripts/kernel-mca.sh [KERNEL.cpp]
 # KERNEL.cpp (default tarvolo/drawcountkernel.cpp) is compiled as the build
 # compiles it, with its loops marked (TARVOLO_MCA_REGIONS).
@@ -45,7 +46,7 @@ for file in "$work"/N_*.s; do
     region="$(basename "$file" .s)"
     case "$region" in
         N_AVX3*) cpus="sapphirerapids icelake-server znver4" ;;
-        *) cpus="sapphirerapids icelake-server alderlake znver4" ;;
+        *) cpus="sapphirerapids icelake-server alderlake znver3 znver4" ;;
     esac
     n="$(draws "$region" "$file")"
     for cpu in $cpus; do

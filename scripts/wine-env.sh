@@ -79,21 +79,24 @@ tp_wine_server_stop() {
     "$TP_WINESERVER" -k </dev/null >/dev/null 2>&1 || true
 }
 
-# tp_xvfb_start: a virtual screen of its own, on a free display number;
+# tp_xvfb_start: a virtual screen of its own, on a display chosen under the
+# lock that every X server of the tests honours (desktop_session.py screen);
 # sets DISPLAY, and TP_XVFB_PID for tp_xvfb_stop.
 tp_xvfb_start() {
-    local number i
-    number="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" </dev/null >/dev/null 2>&1 &
+    local announced i
+    announced="$(mktemp)"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../tests/packaging/desktop_session.py" screen \
+        sh -c 'echo "$DISPLAY" >"$1"; exec sleep infinity' sh "$announced" </dev/null >/dev/null 2>&1 &
     TP_XVFB_PID=$!
-    for i in $(seq 100); do
-        [ -s "$number" ] && break
+    for i in $(seq 200); do
+        [ -s "$announced" ] && break
+        kill -0 "$TP_XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
-    [ -s "$number" ] || { echo "Xvfb did not start" >&2; rm -f "$number"; return 1; }
-    DISPLAY=":$(head -n 1 "$number")"
+    [ -s "$announced" ] || { echo "Xvfb did not start" >&2; rm -f "$announced"; return 1; }
+    DISPLAY="$(head -n 1 "$announced")"
     export DISPLAY
-    rm -f "$number"
+    rm -f "$announced"
 }
 
 tp_xvfb_stop() {

@@ -1,9 +1,49 @@
 #include "tarvolo/drawcount.h"
 
 #include "superposition/random.h"
+#include "tarvolo/drawcountpiece.h"
 
-std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t size,
-                                              std::uint32_t draws)
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+
+// A page opened from a file gets no shared memory, so the WebAssembly build
+// has no threads and counts in one piece.
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#define TARVOLO_DRAWCOUNT_THREADS
+#include <system_error>
+#include <thread>
+#endif
+
+namespace {
+
+// Below this many draws a piece costs more to start on a thread of its own
+// than it saves.
+constexpr std::uint32_t smallestPiece = 1u << 24;
+
+std::atomic<unsigned> chosenPieces{0};
+
+// The pieces for this many draws, each of at least leastPiece draws where
+// the machine chooses.
+unsigned piecesFor(std::uint32_t draws, std::uint64_t leastPiece)
+{
+#ifdef TARVOLO_DRAWCOUNT_THREADS
+    const unsigned most = std::max(draws, 1u);
+    if (const unsigned chosen = chosenPieces.load(); chosen != 0)
+        return std::min(chosen, most);
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const auto large = static_cast<unsigned>(std::max<std::uint64_t>(draws / leastPiece, 1));
+    return std::min({cores, most, large});
+#else
+    (void)draws;
+    (void)leastPiece;
+    return 1;
+#endif
+}
+
+std::vector<std::uint32_t> countDrawsPerIndexInOnePiece(std::uint32_t& seed, std::uint32_t size,
+                                                        std::uint32_t draws)
 {
     std::vector<std::uint32_t> counts(size);
     // Four lanes, each drawing every fourth index of the sequence, so that
@@ -30,4 +70,96 @@ std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t
     }
     seed = rest;
     return counts;
+}
+
+// Counts draws from seed in piecesFor(draws, leastPiece) pieces, piece p from
+// the draw draws * p / pieces on, which its generator reaches by a jump ahead;
+// countPiece(seed, draws) counts one piece and answers its counts, which add
+// up to those of one count of them all. Leaves seed after the last draw.
+template <typename Counts, typename CountPiece>
+Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, std::uint64_t leastPiece, CountPiece countPiece)
+{
+    const unsigned pieces = piecesFor(draws, leastPiece);
+    if (pieces <= 1)
+        return countPiece(seed, draws);
+
+    const GeneratorStep step;
+    const auto firstDraw = [&](unsigned p) {
+        return static_cast<std::uint32_t>(std::uint64_t{draws} * p / pieces);
+    };
+    std::vector<Counts> perPiece(pieces);
+    std::vector<std::exception_ptr> failures(pieces);
+    const auto count = [&](unsigned p) {
+        try {
+            std::uint32_t pieceSeed = step.times(firstDraw(p))(seed);
+            perPiece[p] = countPiece(pieceSeed, firstDraw(p + 1) - firstDraw(p));
+        } catch (...) {
+            failures[p] = std::current_exception();
+        }
+    };
+#ifdef TARVOLO_DRAWCOUNT_THREADS
+    std::vector<std::thread> threads;
+    threads.reserve(pieces - 1);
+    for (unsigned p = 1; p < pieces; ++p) {
+        // A thread the system refuses leaves its piece to this one.
+        try {
+            threads.emplace_back(count, p);
+        } catch (const std::system_error&) {
+            count(p);
+        }
+    }
+    count(0);
+    for (std::thread& thread : threads)
+        thread.join();
+#else
+    for (unsigned p = 0; p < pieces; ++p)
+        count(p);
+#endif
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+
+    Counts total = perPiece[0];
+    for (unsigned p = 1; p < pieces; ++p)
+        for (std::size_t i = 0; i < total.size(); ++i)
+            total[i] += perPiece[p][i];
+    seed = step.times(draws)(seed);
+    return total;
+}
+
+} // namespace
+
+unsigned drawCountPieces(std::uint32_t draws)
+{
+    return piecesFor(draws, smallestPiece);
+}
+
+void chooseDrawCountPieces(unsigned pieces)
+{
+    chosenPieces.store(pieces);
+}
+
+std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t size,
+                                              std::uint32_t draws)
+{
+    // Every piece has counts for the whole set: a large set takes fewer
+    // pieces, so that their counts take no more memory than a few bytes a
+    // draw.
+    const std::uint64_t leastPiece = std::max<std::uint64_t>(smallestPiece, std::uint64_t{16} * size);
+    return countInPieces<std::vector<std::uint32_t>>(
+        seed, draws, leastPiece, [size](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
+            return countDrawsPerIndexInOnePiece(pieceSeed, size, pieceDraws);
+        });
+}
+
+std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<const std::uint8_t> binOfIndex,
+                                               std::uint32_t draws)
+{
+    // The first call through Highway's dispatch chooses the target; made
+    // here, it is made once, before any thread calls the kernel.
+    (void)drawCountTargetInUse();
+    return countInPieces<std::array<std::uint64_t, 16>>(
+        seed, draws, smallestPiece, [binOfIndex](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
+            return countDrawsPerBinInOnePiece(pieceSeed, binOfIndex, pieceDraws);
+        });
 }

@@ -34,3 +34,15 @@ void chooseDrawCountTarget(std::int64_t target);
 
 // The target countDrawsPerBin uses now.
 std::int64_t drawCountTargetInUse();
+
+// How many pieces countDrawsPerBin splits this many draws into, each on a
+// thread of its own: one per core, each of at least 2^24 draws, unless
+// chooseDrawCountPieces holds them to a number (countDrawsPerIndex takes
+// fewer for a large set: at least 16 draws per index in each). A build
+// without threads (the page) counts in one piece.
+unsigned drawCountPieces(std::uint32_t draws);
+
+// Holds every later count to this many pieces (at most one per draw),
+// whatever the count and the cores, or lets them decide again for 0: for
+// tests and benchmarks. Has no effect in a build without threads.
+void chooseDrawCountPieces(unsigned pieces);

@@ -40,10 +40,12 @@
 
 #include "superposition/random.h"
 #include "tarvolo/drawcount.h"
+#include "tarvolo/drawcountpiece.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #ifndef TARVOLO_DRAWCOUNT_TABLES
 #define TARVOLO_DRAWCOUNT_TABLES
@@ -85,6 +87,64 @@ namespace drawcount {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
+// The steps every target shares. Lanes of the generator are vectors of
+// 32-bit lanes or, for SSSE3 alone, of 64-bit lanes (see below), each with
+// its seed in the lower 32 bits; 4-bit counters and byte counters are
+// vectors of any lanes (one 64-bit lane where there is no vector unit).
+
+// The first seeds of a vector of lanes, one from firstSeeds for each lane.
+template <class D>
+HWY_INLINE hn::Vec<D> seedsAt(D d, const std::uint32_t* firstSeeds)
+{
+    if constexpr (sizeof(hn::TFromD<D>) == 8)
+        return hn::PromoteTo(d, hn::LoadU(hn::Rebind<std::uint32_t, D>(), firstSeeds));
+    else
+        return hn::LoadU(d, firstSeeds);
+}
+
+// Every lane jumps over the draws of all the lanes at once: seed * multiplier
+// + increment modulo 2^32.
+template <class V>
+HWY_INLINE V stepped(V seed, V multiplier, V increment)
+{
+    if constexpr (sizeof(hn::TFromV<V>) == 8) {
+        // 64-bit lanes: MulEven reads only the lower halves, the seeds.
+        const hn::Repartition<std::uint32_t, hn::DFromV<V>> d32;
+        return hn::Add(hn::MulEven(hn::BitCast(d32, seed), hn::BitCast(d32, multiplier)), increment);
+    } else {
+        return hn::Add(hn::Mul(seed, multiplier), increment);
+    }
+}
+
+// Adds the even and the odd 4-bit counters of v into byte counters, which
+// take 17 such additions of counters of at most 15.
+template <class V>
+HWY_INLINE void spreadNibbles(V v, V& even, V& odd)
+{
+    const hn::DFromV<V> d;
+    const V lowNibbles = hn::Set(d, static_cast<hn::TFromV<V>>(0x0F0F0F0F0F0F0F0FULL));
+    even = hn::Add(even, hn::And(v, lowNibbles));
+    odd = hn::Add(odd, hn::And(hn::ShiftRight<4>(v), lowNibbles));
+}
+
+// Adds byte p of each 64-bit lane of even and of odd, spread from words of
+// sixteen 4-bit counters, to the counts of bins 2p and 2p + 1.
+template <class V>
+HWY_INLINE void spreadBytes(V even, V odd, std::uint64_t* HWY_RESTRICT counts)
+{
+    const hn::DFromV<V> d;
+    HWY_ALIGN std::uint64_t evenWords[hn::MaxLanes(hn::DFromV<V>())];
+    HWY_ALIGN std::uint64_t oddWords[hn::MaxLanes(hn::DFromV<V>())];
+    hn::Store(even, d, evenWords);
+    hn::Store(odd, d, oddWords);
+    for (std::size_t i = 0; i < hn::Lanes(d); ++i) {
+        for (unsigned p = 0; p < 8; ++p) {
+            counts[2 * p] += (evenWords[i] >> (8 * p)) & 0xFF;
+            counts[2 * p + 1] += (oddWords[i] >> (8 * p)) & 0xFF;
+        }
+    }
+}
+
 #if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128 && HWY_TARGET != HWY_WASM
 // The upper half of seed * size in each 32-bit lane: the products of the even
 // and of the odd lanes are formed apart (one 32 x 32 -> 64-bit multiplication
@@ -113,17 +173,11 @@ using D64 = hn::Repartition<std::uint64_t, D32>;
 
 constexpr std::size_t vectorLanes = 16;
 
-// Adds the even and the odd 4-bit counters of v into byte counters.
-HWY_INLINE void spreadNibbles(V32 v, V32& even, V32& odd)
-{
-    const V32 lowNibbles = hn::Set(D32(), 0x0F0F0F0Fu);
-    even = hn::Add(even, hn::And(v, lowNibbles));
-    odd = hn::Add(odd, hn::And(hn::ShiftRight<4>(v), lowNibbles));
-}
-
 // Adds byte p of every lane of v into the counts of bin firstBin + 2p;
-// perLane holds 16 rows of one vector's lanes each.
-HWY_INLINE void spreadBytes(V32 v, unsigned firstBin, std::uint32_t* HWY_RESTRICT perLane)
+// perLane holds 16 rows of one vector's lanes each. (The counts stay apart
+// by lane until the end: summed across the 16 lanes at every spread, as
+// spreadBytes does, they would cost a tenth of the draws' time.)
+HWY_INLINE void spreadBytesPerLane(V32 v, unsigned firstBin, std::uint32_t* HWY_RESTRICT perLane)
 {
     const D32 d;
     const V32 lowByte = hn::Set(d, 0xFFu);
@@ -170,7 +224,7 @@ HWY_INLINE void drawOnce(const ByteTables& t, V32 size, V32 multiplier, V32 incr
 {
     const __m512i one = _mm512_set1_epi32(1);
     const V32 shift = shiftOf(indexOf(D32(), seed, size), t);
-    seed = hn::Add(hn::Mul(seed, multiplier), increment);
+    seed = stepped(seed, multiplier, increment);
     low = hn::Add(low, V32{_mm512_sllv_epi32(one, shift.raw)});
     high = hn::Add(high, V32{_mm512_sllv_epi32(one, _mm512_sub_epi32(shift.raw, _mm512_set1_epi32(32)))});
 }
@@ -187,8 +241,8 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     const V32 size = hn::Set(d, setSize);
     const V32 multiplier = hn::Set(d, jump.multiplier);
     const V32 increment = hn::Set(d, jump.increment);
-    V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + n);
-    V32 s2 = hn::LoadU(d, firstSeeds + 2 * n), s3 = hn::LoadU(d, firstSeeds + 3 * n);
+    V32 s0 = seedsAt(d, firstSeeds), s1 = seedsAt(d, firstSeeds + n);
+    V32 s2 = seedsAt(d, firstSeeds + 2 * n), s3 = seedsAt(d, firstSeeds + 3 * n);
 
     // At most draws / 16 < 2^28 per lane and bin: 32 bits hold it.
     alignas(64) std::uint32_t perLane[16 * n] = {};
@@ -212,10 +266,10 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
             for (V32 high : {h0, h1, h2, h3})
                 spreadNibbles(high, evenHigh, oddHigh);
         }
-        spreadBytes(evenLow, 0, perLane);
-        spreadBytes(oddLow, 1, perLane);
-        spreadBytes(evenHigh, 8, perLane);
-        spreadBytes(oddHigh, 9, perLane);
+        spreadBytesPerLane(evenLow, 0, perLane);
+        spreadBytesPerLane(oddLow, 1, perLane);
+        spreadBytesPerLane(evenHigh, 8, perLane);
+        spreadBytesPerLane(oddHigh, 9, perLane);
     }
     for (unsigned bin = 0; bin < 16; ++bin)
         for (std::size_t i = 0; i < n; ++i)
@@ -235,34 +289,30 @@ std::uint32_t LanesSideBySide()
 // the vector unit, but it is slower than single loads even where the
 // processor has one.)
 
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
+
 // Words of 4-bit counters, spread into bytes after each word and into counts
 // per bin after 17 words: 17 * 15 = 255.
 struct WordCounts {
+    using DW = hn::CappedTag<std::uint64_t, 1>;
     std::uint64_t* counts;
-    std::uint64_t even = 0, odd = 0;
+    hn::Vec<DW> even = hn::Zero(DW()), odd = hn::Zero(DW());
     unsigned words = 0;
 
     HWY_INLINE void add(std::uint64_t word)
     {
-        constexpr std::uint64_t lowNibbles = 0x0F0F0F0F0F0F0F0FULL;
-        even += word & lowNibbles;
-        odd += (word >> 4) & lowNibbles;
+        spreadNibbles(hn::Set(DW(), word), even, odd);
         if (++words == 255 / nibbleRounds)
             flush();
     }
 
     void flush()
     {
-        for (unsigned p = 0; p < 8; ++p) {
-            counts[2 * p] += (even >> (8 * p)) & 0xFF;
-            counts[2 * p + 1] += (odd >> (8 * p)) & 0xFF;
-        }
-        even = odd = 0;
+        spreadBytes(even, odd, counts);
+        even = odd = hn::Zero(DW());
         words = 0;
     }
 };
-
-#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
 
 // Without a vector unit the lanes are plain 32-bit numbers, eight of them
 // side by side.
@@ -316,6 +366,8 @@ std::uint32_t LanesSideBySide()
 // counts per bin before they can pass 255.
 using D32 = hn::Full128<std::uint32_t>;
 using V32 = hn::Vec<D32>;
+using D64 = hn::Full128<std::uint64_t>;
+using V64 = hn::Vec<D64>;
 
 constexpr unsigned wasmVectors = 4;
 constexpr unsigned wasmLanes = 4;
@@ -380,7 +432,7 @@ HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t address)
 
 // Adds the words of the four pairs in the lanes of pairs to two sums.
 // (The lanes come out two at a time, in 64 bits: fewer instructions.)
-HWY_INLINE void addPairs(V32 pairs, V32& sum0, V32& sum1)
+HWY_INLINE void addPairs(V32 pairs, V64& sum0, V64& sum1)
 {
     const std::uint64_t pairs01 = wasm_u64x2_extract_lane(pairs.raw, 0);
     const std::uint64_t pairs23 = wasm_u64x2_extract_lane(pairs.raw, 1);
@@ -388,8 +440,8 @@ HWY_INLINE void addPairs(V32 pairs, V32& sum0, V32& sum1)
     words0 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs01 >> 32)), words0, 1);
     v128_t words1 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs23)));
     words1 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs23 >> 32)), words1, 1);
-    sum0 = V32{wasm_i64x2_add(sum0.raw, words0)};
-    sum1 = V32{wasm_i64x2_add(sum1.raw, words1)};
+    sum0 = hn::Add(sum0, V64{words0});
+    sum1 = hn::Add(sum1, V64{words1});
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
@@ -403,43 +455,35 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     const V32 increment = hn::Set(d, jump.increment);
     // The pair table's address is added to every pair in the vector unit.
     const V32 table = hn::Set(d, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(wasmBinsOfPair)));
-    const V32 lowNibbles = hn::Set(d, 0x0F0F0F0Fu);
-    V32 s0 = hn::LoadU(d, firstSeeds), s1 = hn::LoadU(d, firstSeeds + wasmLanes);
-    V32 s2 = hn::LoadU(d, firstSeeds + 2 * wasmLanes), s3 = hn::LoadU(d, firstSeeds + 3 * wasmLanes);
+    V32 s0 = seedsAt(d, firstSeeds), s1 = seedsAt(d, firstSeeds + wasmLanes);
+    V32 s2 = seedsAt(d, firstSeeds + 2 * wasmLanes), s3 = seedsAt(d, firstSeeds + 3 * wasmLanes);
 
     // Bytes of the even and of the odd bins, in the two 64-bit halves.
-    V32 even = hn::Zero(d), odd = even;
+    const D64 d64;
+    V64 even = hn::Zero(d64), odd = even;
     unsigned spreads = 0;
     const auto flush = [&] {
-        alignas(16) std::uint8_t evenBytes[16], oddBytes[16];
-        hn::Store(even, d, reinterpret_cast<std::uint32_t*>(evenBytes));
-        hn::Store(odd, d, reinterpret_cast<std::uint32_t*>(oddBytes));
-        for (unsigned p = 0; p < 8; ++p) {
-            counts[2 * p] += evenBytes[p] + evenBytes[p + 8];
-            counts[2 * p + 1] += oddBytes[p] + oddBytes[p + 8];
-        }
-        even = odd = hn::Zero(d);
+        spreadBytes(even, odd, counts);
+        even = odd = hn::Zero(d64);
         spreads = 0;
     };
     std::uint32_t left = blocks;
     while (left != 0) {
         const std::uint32_t rounds = std::min(left, roundsPerSum);
         left -= rounds;
-        V32 sum0 = hn::Zero(d), sum1 = sum0, sum2 = sum0, sum3 = sum0;
+        V64 sum0 = hn::Zero(d64), sum1 = sum0, sum2 = sum0, sum3 = sum0;
         for (std::uint32_t r = 0; r < rounds; ++r) {
             const V32 pairs01 = pairsOf(s0, s1, size, table);
             const V32 pairs23 = pairsOf(s2, s3, size, table);
-            s0 = hn::Add(hn::Mul(s0, multiplier), increment);
-            s1 = hn::Add(hn::Mul(s1, multiplier), increment);
-            s2 = hn::Add(hn::Mul(s2, multiplier), increment);
-            s3 = hn::Add(hn::Mul(s3, multiplier), increment);
+            s0 = stepped(s0, multiplier, increment);
+            s1 = stepped(s1, multiplier, increment);
+            s2 = stepped(s2, multiplier, increment);
+            s3 = stepped(s3, multiplier, increment);
             addPairs(pairs01, sum0, sum1);
             addPairs(pairs23, sum2, sum3);
         }
-        for (V32 sum : {sum0, sum1, sum2, sum3}) {
-            even = V32{wasm_i8x16_add(even.raw, hn::And(sum, lowNibbles).raw)};
-            odd = V32{wasm_i8x16_add(odd.raw, hn::And(V32{wasm_u16x8_shr(sum.raw, 4)}, lowNibbles).raw)};
-        }
+        for (V64 sum : {sum0, sum1, sum2, sum3})
+            spreadNibbles(sum, even, odd);
         if (++spreads == spreadsPerFlush)
             flush();
     }
@@ -487,21 +531,10 @@ HWY_INLINE VL placeOf(VL seed, VL size)
     const hn::Repartition<std::uint32_t, DL> d32;
     return hn::ShiftRight<32>(hn::MulEven(hn::BitCast(d32, seed), hn::BitCast(d32, size)));
 }
-
-HWY_INLINE VL stepped(VL seed, VL multiplier, VL increment)
-{
-    const hn::Repartition<std::uint32_t, DL> d32;
-    return hn::Add(hn::MulEven(hn::BitCast(d32, seed), hn::BitCast(d32, multiplier)), increment);
-}
 #else
 HWY_INLINE VL placeOf(VL seed, VL size)
 {
     return hn::ShiftLeft<4>(indexOf(DL(), seed, size));
-}
-
-HWY_INLINE VL stepped(VL seed, VL multiplier, VL increment)
-{
-    return hn::Add(hn::Mul(seed, multiplier), increment);
 }
 #endif
 
@@ -515,10 +548,22 @@ HWY_NOINLINE void countPlaces(const Place* HWY_RESTRICT place, std::size_t end,
     V8 c0 = hn::Zero(d8), c1 = hn::Zero(d8), c2 = hn::Zero(d8), c3 = hn::Zero(d8);
     for (std::size_t i = 0; i < end; i += byteCounters) {
         TARVOLO_MCA_BEGIN("count");
+#if HWY_TARGET == HWY_SSSE3
         c0 = hn::Add(c0, hn::Load(d8, rows + place[i] * placeFactor));
         c1 = hn::Add(c1, hn::Load(d8, rows + place[i + 1] * placeFactor));
         c2 = hn::Add(c2, hn::Load(d8, rows + place[i + 2] * placeFactor));
         c3 = hn::Add(c3, hn::Load(d8, rows + place[i + 3] * placeFactor));
+#else
+        // Two 32-bit places in one load: the loads bound this loop. (Which
+        // half is which place does not matter to the count.)
+        std::uint64_t places01, places23;
+        std::memcpy(&places01, place + i, sizeof places01);
+        std::memcpy(&places23, place + i + 2, sizeof places23);
+        c0 = hn::Add(c0, hn::Load(d8, rows + static_cast<std::uint32_t>(places01)));
+        c1 = hn::Add(c1, hn::Load(d8, rows + (places01 >> 32)));
+        c2 = hn::Add(c2, hn::Load(d8, rows + static_cast<std::uint32_t>(places23)));
+        c3 = hn::Add(c3, hn::Load(d8, rows + (places23 >> 32)));
+#endif
         TARVOLO_MCA_END();
     }
     alignas(16) std::uint8_t bytes[byteCounters][16];
@@ -545,9 +590,8 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
 
     auto buffer = hwy::AllocateAligned<Place>(roundsPerBuffer * lanes);
     Place* HWY_RESTRICT place = buffer.get();
-    std::copy(firstSeeds, firstSeeds + lanes, place);
-    VL s0 = hn::Load(d, place), s1 = hn::Load(d, place + n), s2 = hn::Load(d, place + 2 * n),
-       s3 = hn::Load(d, place + 3 * n);
+    VL s0 = seedsAt(d, firstSeeds), s1 = seedsAt(d, firstSeeds + n), s2 = seedsAt(d, firstSeeds + 2 * n),
+       s3 = seedsAt(d, firstSeeds + 3 * n);
     std::uint32_t left = blocks;
     while (left != 0) {
         const std::uint32_t rounds = std::min(left, roundsPerBuffer);
@@ -601,8 +645,9 @@ HWY_EXPORT(BuiltTarget);
 #define TARVOLO_DISPATCH(function) HWY_DYNAMIC_DISPATCH(drawcount::function)
 #endif
 
-std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<const std::uint8_t> binOfIndex,
-                                               std::uint32_t draws)
+std::array<std::uint64_t, 16> countDrawsPerBinInOnePiece(std::uint32_t& seed,
+                                                         std::span<const std::uint8_t> binOfIndex,
+                                                         std::uint32_t draws)
 {
     const GeneratorStep step;
     const auto size = static_cast<std::uint32_t>(binOfIndex.size());

@@ -1,10 +1,10 @@
 #include "tarvolo/wuerfel.h"
-#include "toolkit/qt/application.h"
+#include "toolkit/application.h"
+#include "toolkit/program.h"
 
-int main(int argc, char** argv)
+// Tarvolo: one window, the dice statistics, on whichever backend the program
+// is built for.
+void createForms(TApplication& application)
 {
-    QtApplication application(argc, argv);
-    application.setDesktopEntry(TP_APPLICATION_ID);
     application.createForm<TForm2>();
-    return application.run();
 }

@@ -4,7 +4,6 @@
 #include "superposition/random.h"
 #include "superposition/textrules.h"
 #include "tarvolo/batchthrow.h"
-#include "toolkit/decimalseparator.h"
 
 void TForm2::zeigs()
 {

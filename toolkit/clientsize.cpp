@@ -13,9 +13,9 @@ int clientLength(int outer, int frame, int classic)
 
 } // namespace
 
-WindowExtent clientSizeFor(WindowExtent describedOuter, WindowExtent reportedFrame)
+Extent clientSizeFor(Extent describedOuter, Extent reportedFrame)
 {
-    if (reportedFrame == WindowExtent{0, 0})
+    if (reportedFrame == Extent{0, 0})
         reportedFrame = classicFrame;
     return {clientLength(describedOuter.width, reportedFrame.width, classicFrame.width),
             clientLength(describedOuter.height, reportedFrame.height, classicFrame.height)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/extent.h"
+
 // How large a window's client area is made, given the outer size that its
 // description names and the frame that the desktop reports around it.
 //
@@ -11,16 +13,6 @@
 // the classic one the window has exactly the described outer size, and where
 // it is thicker the window grows by the difference.
 
-struct WindowExtent {
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(const WindowExtent& a, const WindowExtent& b)
-    {
-        return a.width == b.width && a.height == b.height;
-    }
-};
-
 // The frame that the descriptions assume: sizing borders on each side and a
 // title bar, in pixels. A backend that draws the frame itself (the browser's
 // page) draws these.
@@ -28,7 +20,7 @@ inline constexpr int classicBorder = 4;
 inline constexpr int classicTitleBar = 19;
 // The whole classic frame: left and right borders together, top and bottom
 // borders and the title bar together.
-inline constexpr WindowExtent classicFrame{2 * classicBorder, 2 * classicBorder + classicTitleBar};
+inline constexpr Extent classicFrame{2 * classicBorder, 2 * classicBorder + classicTitleBar};
 
 // The client size for a window of the described outer size in a frame that
 // the desktop reports as reportedFrame (width: left and right together;
@@ -36,4 +28,4 @@ inline constexpr WindowExtent classicFrame{2 * classicBorder, 2 * classicBorder 
 // be thin at the sides and tall at the top. Where nothing is reported (not
 // framed yet, no window manager, or a frame that the desktop draws without
 // telling), the classic frame is allowed for.
-WindowExtent clientSizeFor(WindowExtent describedOuter, WindowExtent reportedFrame);
+Extent clientSizeFor(Extent describedOuter, Extent reportedFrame);

@@ -30,8 +30,10 @@ void TControl::nameChanged()
 void TControl::setParentControl(TControl* parent)
 {
     parent_ = parent;
-    if (parent && parent->holdsControls())
+    if (parent && parent->holdsControls()) {
         peer_->setParent(parent->peer());
+        contentMeasureChanged();
+    }
 }
 
 TControl& TControl::window()
@@ -50,7 +52,12 @@ void TControl::setHeight(int height) { setBounds(bounds_.left, bounds_.top, boun
 void TControl::setBounds(int left, int top, int width, int height)
 {
     bounds_ = {left, top, width, height};
-    peer_->setBounds(bounds_);
+    peer_->setBounds(bounds());
+}
+
+void TControl::resendBounds()
+{
+    peer_->setBounds(bounds());
 }
 
 void TControl::setEnabled(bool on)
@@ -144,4 +151,5 @@ void TCaptionedControl::setCaption(const std::string& caption)
 {
     caption_ = caption;
     peerAs<CaptionPeer>().setCaption(caption);
+    contentMeasureChanged();
 }

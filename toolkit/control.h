@@ -39,8 +39,8 @@ public:
     // The window the control sits on, itself for a window.
     TControl& window();
 
-    // The place and size as set; a kind that the platform may grow (a label)
-    // answers with the size it is drawn in.
+    // The place and size as set; a kind that grows to its content (a label)
+    // answers with the size it is drawn in, which is what its peer is given.
     virtual Bounds bounds() const { return bounds_; }
     int left() const { return bounds().left; }
     int top() const { return bounds().top; }
@@ -51,6 +51,10 @@ public:
     void setWidth(int width);
     void setHeight(int height);
     void setBounds(int left, int top, int width, int height);
+    // Runs when what the platform measures the control's content by (its
+    // caption, its font, its parent's font) may have changed: a kind that
+    // grows to its content grows anew (resendBounds).
+    virtual void contentMeasureChanged() {}
 
     // The control's own flags, as set.
     bool enabled() const noexcept { return enabled_; }
@@ -62,6 +66,9 @@ public:
     bool takesInput() const;
     int tabOrder() const noexcept { return tabOrder_; }
     void setTabOrder(int order);
+    // Gives the control the focus as the Tab key does; a kind that does more
+    // then (a field selects its text) overrides it.
+    virtual void focusByTab() { peer_->focus(); }
 
     std::string accessibleName() const { return accessibleName_; }
     void setAccessibleName(const std::string& name);
@@ -87,6 +94,11 @@ protected:
     // Runs when the tab order, or whether it takes input, of one of the
     // controls this one owns changed.
     virtual void tabOrderChanged() {}
+    // Ends the peer now, for a kind whose peer refers to the kind's own
+    // members (a field's text): its destructor calls it before they go.
+    void endPeer() noexcept { peer_.reset(); }
+    // Hands the peer the bounds again, as bounds() answers them now.
+    void resendBounds();
     // Runs after the control's own enabled flag was set.
     virtual void enabledChanged() {}
     // Declares an event that descriptions may bind.

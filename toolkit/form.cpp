@@ -1,10 +1,13 @@
 #include "toolkit/form.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "toolkit/backend.h"
+#include "toolkit/decimalseparator.h"
 #include "toolkit/fonts.h"
+#include "toolkit/namedvalue.h"
 
 TForm::TForm(TComponent* owner)
     : TCaptionedControl(owner, backend().createForm()), fontName_(classicDialogFont)
@@ -15,37 +18,29 @@ TForm::TForm(TComponent* owner)
     publish("fontHeight", &TForm::fontHeight, &TForm::setFontHeight);
     applyFont();
     peerAs<FormPeer>().shown = [this] { firstShow(); };
+    peerAs<FormPeer>().tabPressed = [this](bool backwards) { walkTabSequence(backwards); };
 }
 
 namespace {
 
 // The colours a description may name.
-struct NamedColor {
-    const char* name;
-    WindowColor color;
-};
-constexpr NamedColor namedColors[] = {{"clBtnFace", WindowColor::buttonFace},
-                                      {"clWindow", WindowColor::window}};
+constexpr NamedValue<WindowColor> namedColors[] = {{"clBtnFace", WindowColor::buttonFace},
+                                                   {"clWindow", WindowColor::window}};
 
 } // namespace
 
 std::string TForm::color() const
 {
-    for (const NamedColor& c : namedColors)
-        if (c.color == color_)
-            return c.name;
-    return {};
+    return nameOf(namedColors, color_);
 }
 
 void TForm::setColor(const std::string& color)
 {
-    for (const NamedColor& c : namedColors)
-        if (color == c.name) {
-            color_ = c.color;
-            peerAs<FormPeer>().setColor(color_);
-            return;
-        }
-    throw DescriptionError("Unbekannte Farbe " + color);
+    const WindowColor* named = valueNamed(namedColors, color);
+    if (!named)
+        throw DescriptionError("Unbekannte Farbe " + color);
+    color_ = *named;
+    peerAs<FormPeer>().setColor(color_);
 }
 
 void TForm::setFontName(const std::string& name)
@@ -63,11 +58,19 @@ void TForm::setFontHeight(int height)
 void TForm::applyFont()
 {
     peerAs<FormPeer>().setFont({fontName_, fontHeight_, fontName_ == classicDialogFont});
+    for (TComponent* component : components())
+        if (auto* control = dynamic_cast<TControl*>(component))
+            control->contentMeasureChanged();
 }
 
 void TForm::show()
 {
     peerAs<FormPeer>().show();
+}
+
+std::string TForm::decimalSeparator() const
+{
+    return ::decimalSeparator();
 }
 
 void TForm::firstShow()
@@ -109,6 +112,22 @@ std::vector<TControl*> TForm::tabSequence() const
     };
     walk(this);
     return sequence;
+}
+
+void TForm::walkTabSequence(bool backwards)
+{
+    std::vector<TControl*> stops;
+    for (TControl* c : tabSequence())
+        if (c->takesInput())
+            stops.push_back(c);
+    if (stops.empty())
+        return;
+    const std::size_t count = stops.size();
+    std::size_t next = backwards ? count - 1 : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (stops[i]->peer().hasFocus())
+            next = backwards ? (i + count - 1) % count : (i + 1) % count;
+    stops[next]->focusByTab();
 }
 
 void TForm::updateTabOrder()

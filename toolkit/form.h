@@ -35,11 +35,19 @@ public:
 
     void show();
 
+    // The decimal separator of the user's locale, for the numbers a window
+    // writes (one character, UTF-8): the one the backend reported last.
+    std::string decimalSeparator() const;
+
     // The controls that take the keyboard focus, in the order the Tab key
     // walks them: each parent's controls by tab order, a panel's controls in
     // the panel's place.
     std::vector<TControl*> tabSequence() const;
     void updateTabOrder();
+    // The Tab key: the focus goes to the next control of the sequence that
+    // takes input now (backwards: the one before), round at either end; from
+    // outside the sequence to its first (backwards: its last).
+    void walkTabSequence(bool backwards);
 
     // The component of that name and kind, declared by the description.
     template <typename T>

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/extent.h"
+
 // What a backend draws for a control: its peer. The model (TControl and the
 // control kinds) keeps every control's state and its rules; it tells the
 // peer what to draw, in plain values only: UTF-8 texts, pixels, flags. A peer
@@ -75,16 +77,15 @@ public:
 
 class EditPeer : public TextPeer {
 public:
+    // Selects the whole text, so that typing replaces it.
+    virtual void selectAll() = 0;
     // Whether the field lays out a text of any length quickly. One that does
     // not (it lays out its whole text on every change) is given only the
     // beginning of a long text while the user cannot edit it (textbeginning.h).
     virtual bool showsWholeText() const { return true; }
-};
-
-// A width and a height in pixels.
-struct Extent {
-    int width = 0;
-    int height = 0;
+    // A peer that shows the whole text is handed the model's own string in
+    // setText: it stays, holding the field's text, until the next setText or
+    // the peer's end, so the peer draws from it and keeps no copy.
 };
 
 class LabelPeer : public CaptionPeer {
@@ -99,15 +100,29 @@ public:
 class ListBoxPeer : public ControlPeer {
 public:
     virtual void clear() = 0;
-    virtual void addItem(const std::string& text) = 0;
-    // Pixels per row, for the rows there are and those still to come.
+    // Adds a row of itemHeight pixels, the list's row height, for a platform
+    // that sizes its rows one by one.
+    virtual void addItem(const std::string& text, int itemHeight) = 0;
+    // Pixels per row, for the rows there are (and, on a platform whose list
+    // keeps one height for all its rows, those still to come).
     virtual void setItemHeight(int height) = 0;
 };
+
+// The scroll bars a memo shows.
+enum class ScrollBars { none, horizontal, vertical, both };
+constexpr bool hasHorizontalBar(ScrollBars bars) noexcept
+{
+    return bars == ScrollBars::horizontal || bars == ScrollBars::both;
+}
+constexpr bool hasVerticalBar(ScrollBars bars) noexcept
+{
+    return bars == ScrollBars::vertical || bars == ScrollBars::both;
+}
 
 class MemoPeer : public TextPeer {
 public:
     // With a horizontal bar, lines are not wrapped.
-    virtual void setScrollBars(bool horizontal, bool vertical) = 0;
+    virtual void setScrollBars(ScrollBars bars) = 0;
 };
 
 class PanelPeer : public CaptionPeer {};
@@ -144,4 +159,8 @@ public:
     virtual void setTabSequence(const std::vector<TabStop>& sequence) = 0;
     // Called each time the window is shown, before it is drawn.
     std::function<void()> shown;
+    // Called when the user presses Tab in the window (backwards: with
+    // Shift), on a platform that does not walk the sequence above itself;
+    // the model then gives the focus to the next control.
+    std::function<void(bool backwards)> tabPressed;
 };

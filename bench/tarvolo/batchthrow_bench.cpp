@@ -7,14 +7,20 @@
 
 #include <hwy/targets.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
 // The batch throw of the dice window with the largest count the field takes,
 // 2,147,483,647 throws: the plain loop against the side-by-side count on
-// every instruction set this processor runs, in the same process and from the
-// same seed.
+// every instruction set this processor runs, one core each, and the best one
+// on every core, in the same process and from the same seed. Each kernel's
+// counter x_plain_inlined is its speed-up over the fastest batch of the
+// inlined plain loop in the same run, in processor time (the batch on every
+// core by the clock).
 
 namespace {
 
@@ -93,17 +99,68 @@ PlainTally<std::int64_t> throwPlainlyInlined(TSuperPosition& wurf, std::int32_t 
     return {counts, sum};
 }
 
+// The inlined plain loop's fastest batch so far in this run, in seconds of
+// processor time: the measure of every kernel's speed-up.
+double plainInlinedSeconds = 0;
+
+// The fastest batch of a benchmark, by the clock and in processor time (of
+// every thread of the process).
+struct Fastest {
+    double clock = 0;
+    double processor = 0;
+};
+
+double processorSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 template <typename Tally>
-void runThrows(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t))
+Fastest runThrows(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t))
 {
     const auto wurf = diceSums();
     const auto count = static_cast<std::int32_t>(state.range(0));
+    Fastest fastest;
     for (auto _ : state) {
         setRandomSeed(firstSeed);
+        const auto start = std::chrono::steady_clock::now();
+        const double startProcessor = processorSeconds();
         Tally tally = throwIt(*wurf, count);
         benchmark::DoNotOptimize(tally);
+        const double clock = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double processor = processorSeconds() - startProcessor;
+        fastest.clock = fastest.clock == 0 ? clock : std::min(fastest.clock, clock);
+        fastest.processor = fastest.processor == 0 ? processor : std::min(fastest.processor, processor);
     }
     state.SetItemsProcessed(state.iterations() * count);
+    return fastest;
+}
+
+// One batch of the inlined plain loop, in processor time.
+double timePlainInlined(TSuperPosition& wurf, std::int32_t count)
+{
+    setRandomSeed(firstSeed);
+    const double start = processorSeconds();
+    PlainTally<std::int64_t> tally = throwPlainlyInlined(wurf, count);
+    benchmark::DoNotOptimize(tally);
+    return processorSeconds() - start;
+}
+
+// Reports a batch's speed-up over the inlined plain loop of this run, both in
+// processor time, which leaves out the waits for a core on a busy machine;
+// byClock takes the batch's time by the clock instead, for a batch on many
+// cores. (A run without that loop's benchmark times one batch of it.)
+template <typename Tally>
+void runAgainstPlainInlined(benchmark::State& state, Tally (*throwIt)(TSuperPosition&, std::int32_t),
+                            bool byClock = false)
+{
+    const Fastest fastest = runThrows(state, throwIt);
+    // After the timed loop: this batch of the plain loop is not in the time.
+    if (plainInlinedSeconds == 0) {
+        const auto wurf = diceSums();
+        plainInlinedSeconds = timePlainInlined(*wurf, static_cast<std::int32_t>(state.range(0)));
+    }
+    state.counters["x_plain_inlined"] = plainInlinedSeconds / (byClock ? fastest.clock : fastest.processor);
 }
 
 void BM_BatchThrow_PlainLoop(benchmark::State& state)
@@ -118,16 +175,28 @@ void BM_BatchThrow_PlainLoopIntegerSum(benchmark::State& state)
 
 void BM_BatchThrow_PlainLoopInlined(benchmark::State& state)
 {
-    runThrows(state, throwPlainlyInlined);
+    const double seconds = runThrows(state, throwPlainlyInlined).processor;
+    plainInlinedSeconds = plainInlinedSeconds == 0 ? seconds : std::min(plainInlinedSeconds, seconds);
 }
 
-// throwBatch with the dispatch held to one target.
+// throwBatch with the dispatch held to one target, on one core.
 void throwOnTarget(benchmark::State& state, std::int64_t target)
 {
     chooseDrawCountTarget(target);
+    chooseDrawCountPieces(1);
     state.SetLabel(hwy::TargetName(drawCountTargetInUse()));
-    runThrows(state, throwBatch);
+    runAgainstPlainInlined(state, throwBatch);
+    chooseDrawCountPieces(0);
     chooseDrawCountTarget(0);
+}
+
+// throwBatch as the window's click runs it: the best target, in as many
+// pieces as the machine gives it.
+void BM_BatchThrow_EveryCore(benchmark::State& state)
+{
+    state.SetLabel(std::string(hwy::TargetName(drawCountTargetInUse())) + ", " +
+                   std::to_string(drawCountPieces(static_cast<std::uint32_t>(state.range(0)))) + " pieces");
+    runAgainstPlainInlined(state, throwBatch, true);
 }
 
 // One batch of the largest count per run, by the clock: --benchmark_repetitions
@@ -149,6 +218,7 @@ int main(int argc, char** argv)
         const std::string name = std::string("BM_BatchThrow_") + hwy::TargetName(target);
         benchmark::RegisterBenchmark(name.c_str(), throwOnTarget, target)->Apply(onceWithLargestCount);
     }
+    benchmark::RegisterBenchmark("BM_BatchThrow_EveryCore", BM_BatchThrow_EveryCore)->Apply(onceWithLargestCount);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -28,6 +28,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "bench"))
+from chromiumprocesses import renderers  # noqa: E402
 BENCH = ROOT / "build-web" / "bench" / "tarvolo" / "tarvolo_web_bench.js"
 
 PAGE = """<!DOCTYPE html>
@@ -52,31 +54,11 @@ def load():
         return f.read().split()[:3]
 
 
-def descendants(pid):
-    """The processes started by pid, and theirs, from /proc."""
-    children = {}
-    for entry in pathlib.Path("/proc").iterdir():
-        if entry.name.isdigit():
-            try:
-                parent = int((entry / "stat").read_text().rsplit(")", 1)[1].split()[1])
-            except (OSError, IndexError, ValueError):
-                continue
-            children.setdefault(parent, []).append(int(entry.name))
-    found, todo = [], [pid]
-    while todo:
-        for child in children.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child)
-    return found
-
-
 def renderer_seconds(driver):
     """The processor time, user and system, of the busiest page process."""
     busiest = 0.0
-    for pid in descendants(driver.service.process.pid):
+    for pid in renderers(driver):
         try:
-            if b"--type=renderer" not in pathlib.Path(f"/proc/{pid}/cmdline").read_bytes():
-                continue
             fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
         except OSError:
             continue

@@ -2,8 +2,10 @@
 # Tries the README's two commands the way a new user on Debian 13 meets them:
 # makes a fresh minimal root (mmdebstrap --variant=apt: apt, git,
 # ca-certificates and sudo, nothing else) from Debian's registry, clones the
-# commit under test into it, runs `bash scripts/run.sh tarvolo` there and
-# expects the window "Form2" on a virtual screen of the host's (found and
+# commit under test into it, runs `bash scripts/run.sh tarvolo` there while
+# the package locks of the root are held for ten seconds, as another apt on a
+# desktop's first start holds them, and expects it to say that it waits and
+# then to show the window "Form2" on a virtual screen of the host's (found and
 # closed from the host), then runs the ctest suite of the main build there
 # through scripts/test.sh, and the package stage (scripts/extra-tests/
 # 50-package.sh) on that build. Prints how many packages and MB each command
@@ -194,8 +196,38 @@ exec $entering ${as_user[*]} /usr/bin/env -i HOME="$home" LANG=C.UTF-8 \\
     bash -c "cd ~/src && \$1"
 EOF
 chmod 755 "$work/inside"
-printf '#!/bin/sh\nexec "%s" "bash scripts/run.sh tarvolo"\n' "$work/inside" >"$work/run-tarvolo"
+printf '#!/bin/bash\nset -o pipefail\n"%s" "bash scripts/run.sh tarvolo" 2>&1 | tee "%s"\n' \
+    "$work/inside" "$work/run-tarvolo.log" >"$work/run-tarvolo"
 chmod 755 "$work/run-tarvolo"
+
+# hold_package_locks: as another package manager on a desktop's first start
+# does, holds the package lists' lock for 5 s and dpkg's for 10 s from now,
+# from outside the root (the locks are on the files, wherever they are
+# opened from); returns once they are held.
+hold_package_locks() {
+    local held="$work/locks-held"
+    /usr/bin/python3 - "$fresh" >"$held" <<'HOLD' &
+import fcntl, os, sys, time
+root = sys.argv[1]
+def hold(path):
+    descriptor = os.open(root + path, os.O_RDWR | os.O_CREAT, 0o640)
+    fcntl.lockf(descriptor, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    return descriptor
+lists = hold("/var/lib/apt/lists/lock")
+dpkg = [hold("/var/lib/dpkg/lock-frontend"), hold("/var/lib/dpkg/lock")]
+print("held", flush=True)
+time.sleep(5)
+os.close(lists)
+time.sleep(5)
+HOLD
+    local i
+    for i in $(seq 100); do
+        [ -s "$held" ] && return 0
+        sleep 0.1
+    done
+    echo "FAILED: could not hold the package locks of the fresh root" >&2
+    return 1
+}
 
 # installed: the number of installed packages and their size in KiB.
 installed() {
@@ -212,9 +244,17 @@ grown() {
 echo "== fresh $suite root${user:+, as $user with sudo}: bash scripts/run.sh tarvolo"
 at_start="$(installed)"
 phase=$SECONDS
+# The command starts while another apt holds the package locks: it says that
+# it waits, and goes on when they are free.
+hold_package_locks
 /usr/bin/python3 "$root/tests/packaging/desktop_session.py" smoke --wait 3600 "$work/run-tarvolo" Form2
+grep -q '^Another program holds the package lock' "$work/run-tarvolo.log" || {
+    echo "FAILED: bash scripts/run.sh tarvolo did not say that it waits for the package lock held beside it" >&2
+    exit 1
+}
 after_run="$(installed)"
-echo "bash scripts/run.sh tarvolo installed $(grown "$at_start" "$after_run") and showed the window in $((SECONDS - phase)) s"
+echo "bash scripts/run.sh tarvolo waited for the package lock, installed $(grown "$at_start" "$after_run")" \
+     "and showed the window in $((SECONDS - phase)) s"
 
 if [ -n "${TP_FRESH_COMMAND:-}" ]; then
     echo "== fresh $suite root${user:+, as $user with sudo}: $TP_FRESH_COMMAND"

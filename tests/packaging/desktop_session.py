@@ -1,7 +1,8 @@
 """A private desktop for checking the programs as a user meets them.
 
 A VirtualScreen starts its own X server (Xvfb picks a free display number
-itself, so several checks can run side by side), starts programs on it, finds
+itself, under a lock that every server the tests start takes, so several
+checks can run side by side), starts programs on it, finds
 their windows by caption, types into them with real key events and closes them
 the way a window manager does, by asking the window to close itself.
 
@@ -22,9 +23,15 @@ It also takes pictures for the documentation, at any scale Qt is told to use:
     desktop_session.py screenshot build/tarvolo/tarvolo Form2 docs/tarvolo-scale2.png 2 Tab Tab Tab space
 
 (the keys, X key names, are pressed before the picture is taken).
+
+And it runs any command on a virtual screen of its own, with a session bus of
+its own when asked, and ends with the command's exit code:
+
+    desktop_session.py screen [--size WIDTHxHEIGHT] [--bus] COMMAND [ARG...]
 """
 
 import ctypes
+import fcntl
 import os
 import shutil
 import signal
@@ -34,12 +41,23 @@ import sys
 import tempfile
 import time
 import zlib
+from contextlib import ExitStack, contextmanager
 
 from Xlib import X, XK, display as xdisplay, error as xerror, protocol
 from Xlib.ext import xtest
 
 STARTUP_TIMEOUT = 20.0
 PR_SET_PDEATHSIG = 1
+# Every X server and compositor that the tests start takes its display while
+# holding this lock, from its choice until it listens there. Xvfb with
+# -displayfd picks a number whose sockets it can bind and writes no lock file
+# /tmp/.X<n>-lock; weston picks the lowest number without a lock file and
+# binds afterwards. Side by side, weston would take the display of an Xvfb
+# that started a moment earlier (or one whose abstract socket a server
+# outside this /tmp holds, as in a container on the host's network), and the
+# X clients would reach that other server. In /tmp: every clone, worktree and
+# fresh root on the machine shares it.
+DISPLAY_CHOICE_LOCK = "/tmp/.tarvolo-pemrick-display-choice.lock"
 
 
 def _end_with_parent():
@@ -59,6 +77,22 @@ def _start_announcing(command, stderr):
     os.close(write_end)
     with os.fdopen(read_end) as announced:
         return process, announced.readline().strip()
+
+
+@contextmanager
+def display_choice():
+    """Holds the lock under which a server the tests start chooses its display."""
+    try:
+        # Opened for reading, which flock needs alone: the file may be another
+        # user's, and the kernel refuses to open that with O_CREAT in /tmp.
+        descriptor = os.open(DISPLAY_CHOICE_LOCK, os.O_RDONLY)
+    except FileNotFoundError:
+        descriptor = os.open(DISPLAY_CHOICE_LOCK, os.O_RDONLY | os.O_CREAT, 0o666)
+    try:
+        fcntl.flock(descriptor, fcntl.LOCK_EX)
+        yield
+    finally:
+        os.close(descriptor)
 
 
 def wait_for(what, probe, timeout=STARTUP_TIMEOUT, interval=0.05):
@@ -110,10 +144,11 @@ class VirtualScreen:
         # Xvfb reports every display number it finds taken on its way to a free
         # one; that is kept out of sight unless it finds none.
         self.server_log = tempfile.TemporaryFile()
-        self.server, number = _start_announcing(
-            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{width}x{height}x24",
-                        "-nolisten", "tcp", "-noreset"],
-            self.server_log)
+        with display_choice():
+            self.server, number = _start_announcing(
+                lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{width}x{height}x24",
+                            "-nolisten", "tcp", "-noreset"],
+                self.server_log)
         if not number:
             self.server_log.seek(0)
             raise RuntimeError("Xvfb did not start:\n" + self.server_log.read().decode(errors="replace"))
@@ -303,12 +338,37 @@ def close_and_expect_exit(screen, window, program, name):
     return 0 if code == 0 else 1
 
 
-if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "smoke":
-        sys.exit(smoke([sys.argv[2]], sys.argv[3]))
-    if len(sys.argv) == 6 and sys.argv[1:3] == ["smoke", "--wait"]:
-        sys.exit(smoke([sys.argv[4]], sys.argv[5], float(sys.argv[3])))
-    if len(sys.argv) >= 6 and sys.argv[1] == "screenshot":
-        sys.exit(screenshot([sys.argv[2]], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:]))
+def on_own_screen(argv, size, bus):
+    """Runs the command on a virtual screen of its own (and a session bus of its own
+    with bus), as xvfb-run does but on a display that is certainly its own;
+    returns its exit code. A stop from outside ends the screen too."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    with VirtualScreen(*size) as screen, (PrivateSessionBus() if bus else ExitStack()):
+        command = subprocess.Popen(argv, preexec_fn=_end_with_parent)
+        screen.programs.append(command)
+        return command.wait()
+
+
+def main(argv):
+    if len(argv) == 3 and argv[0] == "smoke":
+        return smoke([argv[1]], argv[2])
+    if len(argv) == 5 and argv[:2] == ["smoke", "--wait"]:
+        return smoke([argv[3]], argv[4], float(argv[2]))
+    if len(argv) >= 5 and argv[0] == "screenshot":
+        return screenshot([argv[1]], argv[2], argv[3], argv[4], argv[5:])
+    if argv[:1] == ["screen"]:
+        size, bus, rest = (1280, 1024), False, argv[1:]
+        while rest[:1] == ["--bus"] or (rest[:1] == ["--size"] and len(rest) > 1):
+            if rest[0] == "--bus":
+                bus, rest = True, rest[1:]
+            else:
+                size, rest = tuple(int(v) for v in rest[1].split("x")), rest[2:]
+        if rest:
+            return on_own_screen(rest, size, bus)
     sys.exit("usage: desktop_session.py smoke [--wait SECONDS] PROGRAM WINDOW-CAPTION\n"
-             "       desktop_session.py screenshot PROGRAM WINDOW-CAPTION OUT.png SCALE [KEY...]")
+             "       desktop_session.py screenshot PROGRAM WINDOW-CAPTION OUT.png SCALE [KEY...]\n"
+             "       desktop_session.py screen [--size WIDTHxHEIGHT] [--bus] COMMAND [ARG...]")
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -33,13 +33,31 @@ from contextlib import ExitStack, contextmanager
 
 from Xlib import Xatom
 
-from desktop_session import PrivateSessionBus, VirtualScreen, wait_for
+from desktop_session import PrivateSessionBus, VirtualScreen, display_choice, wait_for
 
 SKIPPED = 77
 # The frame that the descriptions were laid out in (toolkit/clientsize.h).
 CLASSIC_FRAME = (8, 27)
 SETTLED = 1.0  # seconds the window's size must stay the same before it is measured
 SETUPS = ("x11", "wayland", "wayland-gnome", "xwayland")
+
+
+def x_display_free(number):
+    """Whether no X server listens on the display: its abstract socket (shared by
+    every process on the network, whatever its /tmp) can be bound, and nothing
+    answers on the socket file."""
+    path = f"/tmp/.X11-unix/X{number}"
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.bind("\0" + path)
+        except OSError:
+            return False
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(path)
+            return False
+        except OSError:
+            return True
 
 
 class NestedWeston:
@@ -50,6 +68,7 @@ class NestedWeston:
         self.socket = "wayland-whole"
         self.x_display = None
         self.reserved = []  # lock files of displays this test keeps weston away from
+        self.server = None
 
     @staticmethod
     def pixman_option():
@@ -58,55 +77,77 @@ class NestedWeston:
         return "--renderer=pixman" if "--renderer" in usage else "--use-pixman"
 
     def __enter__(self):
-        # In a fresh Debian 12 root weston 10 was seen taking a display whose
-        # abstract socket another X server holds: it logs that it could not
-        # bind it and goes on, and X clients, which try that socket first,
-        # never reach its XWayland. The test then locks that display itself
-        # and tries again.
-        for attempt in range(10):
-            self._start()
-            try:
-                socket_path = os.path.join(os.environ["XDG_RUNTIME_DIR"], self.socket)
-                wait_for("weston's socket", lambda: self._running() and os.path.exists(socket_path))
-                if not self.xwayland:
-                    return self
-                try:
+        try:
+            if self.xwayland:
+                # weston takes the lowest display without a lock file and
+                # listens there a moment later; no other server of the tests
+                # chooses one meanwhile.
+                with display_choice():
+                    chosen = self._keep_to_a_free_display()
+                    self._start()
                     self.x_display = wait_for("weston's XWayland display",
                                               lambda: self._running() and self._logged_display())
-                except RuntimeError:
-                    if not self._display_taken():
-                        raise
+                    self._release()
                 if self._display_taken():
-                    taken = self._logged_display()
-                    print(f"another X server holds the abstract socket of weston's display {taken}; "
-                          "trying again without it")
-                    self._stop()
-                    self._reserve(taken)
-                    continue
+                    raise RuntimeError(f"weston listens on the X display {self.x_display}, whose socket it could "
+                                       f"not bind, where {chosen} was free:\n{self.log_text()}")
+            else:
+                self._start()
+            socket_path = os.path.join(os.environ["XDG_RUNTIME_DIR"], self.socket)
+            wait_for("weston's socket", lambda: self._running() and os.path.exists(socket_path))
+            if self.xwayland:
                 # weston starts XWayland when the first X client comes; that
                 # client is this probe, not the program under test, so that a
                 # slow start under load does not count against the program.
                 wait_for("XWayland to answer", lambda: self._running() and self._x_answers())
-                return self
-            except BaseException:
-                self._stop()
-                self._release()
-                raise
-        self._release()
-        raise RuntimeError("weston found no X display of its own in ten tries")
+            return self
+        except BaseException:
+            self._stop()
+            self._release()
+            raise
+
+    def _keep_to_a_free_display(self):
+        """The display weston will take, with a lock file put on each lower one
+        that has none but is not free: its sockets are bound by a server that
+        writes no lock file (Xvfb -displayfd) or that sees another /tmp."""
+        for number in range(1000):
+            lock = f"/tmp/.X{number}-lock"
+            if os.path.exists(lock) and not self._stale(lock):
+                continue
+            if x_display_free(number):
+                return f":{number}"
+            self._reserve(lock)
+        raise RuntimeError("no free X display below :1000")
+
+    @staticmethod
+    def _stale(lock):
+        """Whether the lock file names a process that has ended: weston takes
+        such a display, and so it is removed."""
+        try:
+            with open(lock) as file:
+                pid = int(file.read().strip())
+            os.kill(pid, 0)
+            return False
+        except ProcessLookupError:
+            try:
+                os.unlink(lock)
+            except FileNotFoundError:
+                pass
+            except OSError:
+                return False  # another user's: weston cannot take it either
+            return True
+        except (OSError, ValueError):
+            return False  # unreadable, or a process of another user: not free
 
     def _display_taken(self):
-        """Whether weston logged its display and that it could not bind the display's abstract socket."""
-        display = self._logged_display()
-        return display is not None and \
-            f"failed to bind to @/tmp/.X11-unix/X{display.lstrip(':')}:" in self.log_text()
+        """Whether weston logged that it could not bind a socket of the display it listens on."""
+        return f"/tmp/.X11-unix/X{self.x_display.lstrip(':')}: " in self.log_text()
 
-    def _reserve(self, display):
-        lock = f"/tmp/.X{display.lstrip(':')}-lock"
+    def _reserve(self, lock):
         try:
             descriptor = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
         except FileExistsError:
-            return  # a server of its own came meanwhile
+            return  # a server that writes lock files came meanwhile
         with os.fdopen(descriptor, "w") as file:
             file.write(f"{os.getpid():10d}\n")
         self.reserved.append(lock)
@@ -126,6 +167,8 @@ class NestedWeston:
         self.server = subprocess.Popen(command, env=environment, stdout=self.log, stderr=subprocess.STDOUT)
 
     def _stop(self):
+        if self.server is None:
+            return
         self.server.terminate()
         try:
             self.server.wait(timeout=10)
@@ -133,6 +176,7 @@ class NestedWeston:
             self.server.kill()
             self.server.wait()
         self.log.close()
+        self.server = None
 
     def _x_answers(self):
         """Whether the X server takes a connection where X clients look for it
@@ -167,8 +211,19 @@ class NestedWeston:
         return found.group(1) if found else None
 
     def __exit__(self, *exc):
-        self._stop()
-        self._release()
+        if self.x_display is None:
+            self._stop()
+            return False
+        # weston removes its lock file as it ends, and its XWayland may hold
+        # the display's sockets a moment longer: until they are free no other
+        # server chooses a display, as one would take this number for free.
+        with display_choice():
+            self._stop()
+            number = int(self.x_display.lstrip(":"))
+            try:
+                wait_for("weston's X display to be free", lambda: x_display_free(number), timeout=10)
+            except TimeoutError:
+                pass  # a display that stays taken is one no test chooses
         return False
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual screen (xvfb-run) with a session bus of
-# its own (dbus-run-session), as on a desktop, waits until its window with the
+# Starts the real program on a virtual screen with a session bus of its own
+# (desktop_session.py screen), as on a desktop, waits until its window with the
 # given caption is mapped, asks that window to close as a window manager would
 # (WM_DELETE_WINDOW), and expects the program to end by itself with exit code
 # 0. Where openbox is installed it runs as the window
@@ -14,7 +14,8 @@ geometry="${3:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+    INSIDE_XVFB=1 exec /usr/bin/python3 "$here/../packaging/desktop_session.py" screen --size 1024x768 --bus \
+        bash "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM

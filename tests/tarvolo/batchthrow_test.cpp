@@ -10,6 +10,8 @@
 
 #include <hwy/targets.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,13 +19,14 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <thread>
 
 // Unoptimised or sanitized builds run the two billion draws of the largest
 // count too slowly for a test.
-#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
+#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define INSTRUMENTED_BUILD
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define INSTRUMENTED_BUILD
 #endif
 #endif
@@ -204,6 +207,74 @@ ThrowTally throwInlined(TSuperPosition& wurf, std::int32_t count)
     return tally;
 }
 
+// Holds the counts to a number of pieces for as long as it lives.
+struct PiecesHeld {
+    explicit PiecesHeld(unsigned pieces) { chooseDrawCountPieces(pieces); }
+    ~PiecesHeld() { chooseDrawCountPieces(0); }
+    PiecesHeld(const PiecesHeld&) = delete;
+    PiecesHeld& operator=(const PiecesHeld&) = delete;
+};
+
+// One piece, two, three (a count that never splits evenly into lanes), one
+// for each core, and more than the cores.
+std::vector<unsigned> pieceCounts()
+{
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    return {1, 2, 3, cores, cores + 2};
+}
+
+// The count from first to first + window - 1 whose mean sum / count, from
+// seed, lies nearest to the middle between two of the 15 digits shown, for
+// a mean from 10 to below 100 (13 decimals): the one whose text the smallest
+// error in the sum or the division would change.
+std::int32_t countNearestRoundingEdge(TSuperPosition& wurf, std::uint32_t seed, std::int32_t first,
+                                      std::int32_t window)
+{
+    setRandomSeed(seed);
+    const ThrowTally before = throwInlined(wurf, first);
+    std::int64_t sum = 0;
+    for (std::size_t b = 0; b < sumCount; ++b)
+        sum += (lowestSum + static_cast<std::int64_t>(b)) * before.counts[b];
+    const PosArray& values = wurf.values();
+    const auto size = static_cast<std::uint32_t>(values.size());
+    std::uint32_t s = randomSeed();
+    std::int32_t best = first;
+    double bestDistance = 1;
+    for (std::int32_t count = first; count < first + window; ++count) {
+        if (count > first) {
+            s = GeneratorStep{}(s);
+            sum += values[indexForSeed(s, size)];
+        }
+        // sum * 10^13 modulo count, in two steps that stay within 64 bits.
+        const auto c = static_cast<std::uint64_t>(count);
+        const std::uint64_t rest = static_cast<std::uint64_t>(sum) % c * 1000000 % c * 10000000 % c;
+        const double fraction = static_cast<double>(rest) / static_cast<double>(c);
+        if (std::abs(fraction - 0.5) < bestDistance) {
+            bestDistance = std::abs(fraction - 0.5);
+            best = count;
+        }
+    }
+    return best;
+}
+
+TEST(ThrowBatch, GivesWhatThePlainLoopGivesInEveryNumberOfPieces)
+{
+    const auto wurf = makeDiceSums();
+    const std::uint32_t seed = 20240517;
+    const std::int32_t edge = countNearestRoundingEdge(*wurf, seed, 3 << 20, 1 << 16);
+    // The lanes' rounds, three pieces and the cores all leave a rest here.
+    const std::int32_t uneven = 3 * 5 * 7 * 11 * 13 * 17 * 19 * 4 + 1;
+    for (unsigned pieces : pieceCounts()) {
+        SCOPED_TRACE(std::to_string(pieces) + " pieces");
+        const PiecesHeld held(pieces);
+        for (std::int32_t count : {edge, uneven, 2, 1})
+            expectSameOutcome(*wurf, seed, count, throwInlined);
+    }
+    // Left to the machine, a count of a few pieces' least size splits where
+    // there is more than one core.
+    expectSameOutcome(*wurf, seed, (1 << 25) + 3, throwInlined);
+}
+
 TEST(ThrowBatch, GivesWhatThePlainLoopGivesForTheLargestCount)
 {
 #ifdef INSTRUMENTED_BUILD
@@ -228,9 +299,13 @@ TEST(ThrowBatch, GivesWhatThePlainLoopGivesForOtherSets)
     large.setEindeutig(false);
     for (std::int32_t v = 0; v < 1000; ++v)
         large.add(3 + v % 16);
-    for (TSuperPosition* set : {&odd, &large})
-        for (std::int32_t count : {1, 999, 100000})
-            expectSameOutcome(*set, 12345, count);
+    for (unsigned pieces : pieceCounts()) {
+        SCOPED_TRACE(std::to_string(pieces) + " pieces");
+        const PiecesHeld held(pieces);
+        for (TSuperPosition* set : {&odd, &large})
+            for (std::int32_t count : {1, 999, 100000})
+                expectSameOutcome(*set, 12345, count);
+    }
 }
 
 TEST(ThrowBatch, DrawsNothingForCountsUpToZero)

@@ -7,20 +7,20 @@
 #include "tests/namedrows.h"
 #include "toolkit/clientsize.h"
 
-void PrintTo(const WindowExtent& extent, std::ostream* out)
+void PrintTo(const Extent& extent, std::ostream* out)
 {
     *out << extent.width << "x" << extent.height;
 }
 
 namespace {
 
-constexpr WindowExtent pemrick{489, 226};
-constexpr WindowExtent tarvolo{656, 365};
+constexpr Extent pemrick{489, 226};
+constexpr Extent tarvolo{656, 365};
 
 struct FrameCase : NamedRow {
-    WindowExtent outer;
-    WindowExtent reportedFrame; // left and right together, top and bottom together
-    WindowExtent client;
+    Extent outer;
+    Extent reportedFrame; // left and right together, top and bottom together
+    Extent client;
 };
 
 class ClientSize : public ::testing::TestWithParam<FrameCase> {};

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Description, LoadFailures, ::testing::Values(
     LoadFailure{"name twice", "TButton B\nTEdit B\n", "Zeile 4: Eine Komponente mit der Bezeichnung B existiert bereits"},
     LoadFailure{"event of a component", "TSuperPosition S\n    OnClick = Known\n", "Zeile 4: Ereignis OnClick existiert nicht in S"},
     LoadFailure{"component inside a control", "TPanel P\nTSuperPosition S in P\n", "Zeile 4: S ist kein Steuerelement"},
+    LoadFailure{"unknown scroll bars", "TMemo M\n    scrollBars = diagonal\n", "Zeile 4: Ungültiger Wert für die Eigenschaft scrollBars: diagonal"},
     LoadFailure{"number for a flag", "TSuperPosition S\n    eindeutig = 1\n", "Zeile 4: Ungültiger Wert für die Eigenschaft eindeutig"},
     LoadFailure{"unknown focus control", "TLabel L\n    focusControl = E\n", "Steuerelement E für L existiert nicht"},
     LoadFailure{"open text", "TButton B\n    caption = \"open\n", "Zeile 4: Text ohne schließendes"},

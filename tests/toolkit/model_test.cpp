@@ -48,6 +48,27 @@ TEST_F(Model, TheBackendGetsTheTabOrderAndTheFocusGoesWhereTheRulesSay)
     EXPECT_EQ(fake->focused, &form.peer()) << "a disabled control hands the focus to its window";
 }
 
+TEST_F(Model, TheTabKeyWalksWhatTakesInputRoundAndAFieldReachedSelectsItsText)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, focusWindow);
+    form.show();
+    auto& formPeer = static_cast<FakeForm&>(form.peer());
+    const auto press = [&](bool backwards) {
+        formPeer.tabPressed(backwards);
+        return focusedName();
+    };
+    EXPECT_EQ(press(false), "Second");
+    EXPECT_EQ(press(false), "Last");
+    EXPECT_EQ(press(false), "First") << "round from the last to the first";
+    EXPECT_EQ(press(true), "Last") << "and back";
+    EXPECT_EQ(static_cast<FakeEdit&>(form.component<TEdit>("Last").peer()).selections, 2);
+    form.component<TEdit>("Off").setEnabled(true);
+    EXPECT_EQ(press(false), "Off") << "a control enabled now is reached in its place";
+    fake->focused = &form.peer();
+    EXPECT_EQ(press(true), "Last") << "from the window itself backwards to the last";
+}
+
 const char* const clickWindow = "TTestForm Form9\n"
                                 "TButton Button1\n"
                                 "    caption = \"go\"\n"
@@ -162,6 +183,33 @@ TEST_F(Model, KeepsWhatItSetAndWhatTheUserTyped)
 const char* const slowFieldWindow = "TTestForm Form9\n"
                                     "TEdit Edit1\n"
                                     "    enabled = false\n";
+
+TEST_F(Model, ALabelIsDrawnInTheBoundsTheModelGrewToItsCaption)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, textWindow);
+    auto& label = form.component<TLabel>("Label1");
+    const Bounds& drawn = static_cast<FakeLabel&>(label.peer()).drawn;
+    label.setCaption("a longer caption");
+    EXPECT_EQ(drawn.width, 16 * 6);
+    label.setCaption("ab");
+    EXPECT_EQ(drawn.width, 20) << "a shorter caption gives back the described width";
+    label.setTop(40);
+    EXPECT_EQ(drawn.top, 40);
+    EXPECT_EQ(drawn.height, 13);
+}
+
+TEST_F(Model, TheMemosScrollBarsReachThePeerAndReadBackByTheirWord)
+{
+    TComponent owner(nullptr);
+    TTestForm form(&owner, "TTestForm Form9\nTMemo Memo1\n    scrollBars = vertical\n");
+    auto& memo = form.component<TMemo>("Memo1");
+    auto& drawn = static_cast<FakeMemo&>(memo.peer());
+    EXPECT_EQ(drawn.bars, ScrollBars::vertical);
+    memo.setScrollBars(ScrollBars::both);
+    EXPECT_EQ(drawn.bars, ScrollBars::both);
+    EXPECT_EQ(memo.scrollBarsName(), "both");
+}
 
 TEST_F(Model, ASlowFieldShowsTheBeginningWhileDisabledAndTheModelKeepsTheWhole)
 {

@@ -110,13 +110,16 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
 
-    def open(self, path=None, clock_ms=None):
-        """Opens the page (or a copy of it at path), the clock frozen at clock_ms if given."""
+    def open(self, path=None, clock_ms=None, before=None):
+        """Opens the page (or a copy of it at path), the clock frozen at clock_ms if given, the
+        script before (if given) run before the page's own."""
         path = Path(path or PAGES / self.page)
         injected = None
-        if clock_ms is not None:
+        if before is None and clock_ms is not None:
+            before = frozen_clock_script(clock_ms)
+        if before is not None:
             injected = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                                   {"source": frozen_clock_script(clock_ms)})["identifier"]
+                                                   {"source": before})["identifier"]
         try:
             self.driver.get(path.as_uri())
             WebDriverWait(self.driver, 20).until(
@@ -166,6 +169,15 @@ class PageTest(unittest.TestCase):
                 ActionChains(self.driver).send_keys(key).perform()
             time.sleep(0.02)
             self.idle()
+
+    def paste(self, name, text):
+        """Puts the text into the field as a paste from the clipboard does: one input event."""
+        self.driver.execute_script("""
+            const field = document.getElementById(arguments[0]);
+            field.focus();
+            field.value = arguments[1];
+            field.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromPaste'}));""",
+                                   name, text)
 
     def type_into(self, name, text):
         """Clicks (or taps) into the field, selects what it holds and types the text over it."""

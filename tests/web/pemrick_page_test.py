@@ -95,6 +95,108 @@ class PemrickPage(PageTest):
         self.close_box("enter")
         self.assertEqual(self.focused(), "Button1")
 
+    def test_the_error_box_keeps_the_keyboard(self):
+        # Tab and Shift+Tab stay on OK; Enter, Space and Escape close the box even
+        # when the focus has left OK (a click beside it, the page losing the focus).
+        for key in (Keys.ENTER, Keys.SPACE, Keys.ESCAPE):
+            for focus_lost in (False, True):
+                with self.subTest(key=repr(key), focus_lost=focus_lost):
+                    self.type_into("Edit1", "x")
+                    self.click("Button1")
+                    self.error_box()
+                    self.keys(Keys.TAB, Keys.TAB, BACKTAB, BACKTAB, BACKTAB)
+                    self.assertEqual(self.error_box()["focused"], "OK")
+                    if focus_lost:
+                        self.driver.execute_script("document.activeElement.blur()")
+                    self.keys(key)
+                    self.assertFalse(self.box_open())
+                    self.assertEqual(self.focused(), "Button1")
+                    self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
+                    self.assertEqual(self.value("Edit1"), "x")
+
+    def test_a_text_the_browser_cannot_take_is_the_memory_error(self):
+        # The browser's decoder gives an empty string for a text past its longest
+        # string; here that limit is lowered to 2000 bytes, which the contents of a
+        # thousand values pass.
+        self.open(before="""(() => {
+            const decode = TextDecoder.prototype.decode;
+            TextDecoder.prototype.decode = function (bytes, ...rest) {
+                return bytes && bytes.length > 2000 ? '' : decode.call(this, bytes, ...rest);
+            };
+        })();""")
+        self.type_into("Edit1", " ".join(str(v) for v in range(1, 1001)))
+        self.click("Button1")
+        self.assertEqual(self.error_box()["text"], "Zu wenig Arbeitsspeicher.")
+        self.assertEqual(self.value("Edit2"), "1 2 3 4 5 6")
+        self.close_box()
+        # The page goes on working.
+        self.click("Button2")
+        self.assertEqual(self.shows(), ("0", "", False))
+        self.type_into("Edit1", "4 5")
+        self.click("Button1")
+        self.assertEqual(self.shows(), ("2", "4 5", False))
+
+    def test_a_million_entries_show_the_beginning_of_their_text_in_whole_tokens(self):
+        # 100,000 values pasted, then "plus" with ten: a million entries, whose
+        # text the model keeps whole while the display-only field holds its
+        # beginning, at least 4096 characters and cut at a blank, as a screen
+        # reader reads it too. After Sort the beginning is known exactly.
+        pasted = range(1, 100_001)
+        self.click("Button2")
+        self.paste("Edit1", " ".join(map(str, pasted)))
+        self.click("Button1")
+        self.type_into("Edit1", " ".join(map(str, range(1, 11))))
+        self.click("Button4", timeout=60)
+        self.assertEqual(self.value("Edit3"), "1000000")
+        unsorted = [str(a + b) for a in pasted[:1000] for b in range(1, 11)]
+        self.assert_beginning(" ".join(unsorted))
+        self.click("Button3", timeout=60)
+        self.assert_beginning(" ".join(str(s) for s in sorted(a + b for a in pasted for b in range(1, 11))))
+        # Enabled again it would hold the whole text; disabled, its beginning is
+        # all the page keeps, and the rest of the window works at once.
+        self.click("CheckBox1", timeout=60)
+        self.assertEqual(self.value("Edit3"), "100009")
+        self.assert_beginning(" ".join(str(v) for v in range(2, 100_011)))
+
+    def assert_beginning(self, whole):
+        shown = self.value("Edit2")
+        self.assertGreaterEqual(len(shown), 4096)
+        self.assertLess(len(shown), 4096 + 12)
+        self.assertTrue(whole.startswith(shown))
+        self.assertEqual(whole[len(shown)], " ")
+        self.assertNotIn(" ", shown[4096:])  # the first blank after 4096 characters ends it
+        # A screen reader reads the same beginning.
+        self.assertEqual(self.driver.execute_cdp_cmd("Accessibility.queryAXTree", {
+            "backendNodeId": self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["backendNodeId"],
+            "accessibleName": "Inhalt", "role": "textbox"})["nodes"][0]["value"]["value"], shown)
+
+    def test_a_set_the_page_cannot_hold_is_the_memory_error_and_the_set_is_kept(self):
+        # "plus" with ten values, pressed again and again from the start, until the
+        # program's memory (at most 4 GB in the browser) cannot take the sums: a
+        # tenfold step while the set may grow so far, then doubling ones, the last
+        # of which no page can hold. The box comes, the set stays, the page works on.
+        ten, two, most = " ".join(map(str, range(1, 11))), "1 2", 2**31 - 1
+        for _ in range(12):
+            before = self.value("Edit3"), self.value("Edit2")
+            self.type_into("Edit1", ten if int(before[0]) * 10 <= most else two)
+            self.click("Button4", timeout=120)
+            if self.box_open():
+                break
+        self.assertEqual(self.error_box()["text"], "Zu wenig Arbeitsspeicher.")
+        self.assertGreaterEqual(int(before[0]), 6 * 10**7)
+        self.assertEqual((self.value("Edit3"), self.value("Edit2")), before)
+        self.close_box()
+        self.assertEqual(self.focused(), "Button4")
+        # "add" with nothing typed shows the set anew: the one before the click.
+        self.type_into("Edit1", "")
+        self.click("Button1", timeout=60)
+        self.assertEqual((self.value("Edit3"), self.value("Edit2")), before)
+        self.click("Button2", timeout=60)
+        self.assertEqual(self.shows(), ("0", "", False))
+        self.type_into("Edit1", "4 5")
+        self.click("Button1")
+        self.assertEqual(self.shows(), ("2", "4 5", False))
+
     def test_works_from_the_keyboard_alone(self):
         self.keys("7", Keys.TAB)
         self.assertEqual(self.focused(), "Button1")

@@ -9,12 +9,30 @@ TEdit::TEdit(TComponent* owner) : TControl(owner, backend().createEdit())
     peerAs<EditPeer>().edited = [this](const std::string& text) { text_ = text; };
 }
 
-// The peer first: a text that it cannot take (it throws) leaves the field's
-// text as it was, in the model as on the screen.
+// The peer goes before the text it may refer to.
+TEdit::~TEdit()
+{
+    endPeer();
+}
+
+// The peer is handed the model's own string, which a peer that shows the
+// whole text draws from. A text that the peer cannot take (it throws) leaves
+// the field's text as it was, in the model as on the screen.
 void TEdit::setText(std::string text)
 {
-    showText(text);
-    text_ = std::move(text);
+    text_.swap(text);
+    try {
+        showText(text_);
+    } catch (...) {
+        text_.swap(text);
+        throw;
+    }
+}
+
+void TEdit::focusByTab()
+{
+    TControl::focusByTab();
+    peerAs<EditPeer>().selectAll();
 }
 
 void TEdit::enabledChanged()

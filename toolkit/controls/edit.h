@@ -14,9 +14,14 @@
 class TEdit : public TControl {
 public:
     explicit TEdit(TComponent* owner);
+    ~TEdit() override;
 
     std::string text() const { return text_; }
     void setText(std::string text);
+
+    // A field reached by Tab has its whole text selected, so typing replaces
+    // it, as in a dialog.
+    void focusByTab() override;
 
 protected:
     void enabledChanged() override;

@@ -6,7 +6,8 @@
 
 // A text on the window. It takes the size its description gives and grows,
 // to the right and downwards, only where its caption would otherwise be
-// clipped in the font the window really uses.
+// clipped in the font the window really uses; the peer is given the grown
+// bounds, again whenever the caption or the font changes.
 //
 // Published: caption, focusControl (the name of the control it labels: a
 // screen reader then names that control by the label's caption).
@@ -24,6 +25,7 @@ public:
     std::string focusControlName() const { return focusControlName_; }
     void setFocusControlName(const std::string& name) { focusControlName_ = name; }
     void loaded() override;
+    void contentMeasureChanged() override { resendBounds(); }
 
 private:
     std::string focusControlName_;

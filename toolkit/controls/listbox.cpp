@@ -17,7 +17,7 @@ void TListBox::clear()
 void TListBox::addItem(const std::string& text)
 {
     items_.push_back(text);
-    peerAs<ListBoxPeer>().addItem(text);
+    peerAs<ListBoxPeer>().addItem(text, itemHeight_);
 }
 
 void TListBox::setItemHeight(int height)

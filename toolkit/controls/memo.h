@@ -13,10 +13,13 @@ public:
 
     std::string text() const { return text_; }
     void setText(const std::string& text);
-    std::string scrollBars() const { return scrollBars_; }
-    void setScrollBars(const std::string& which);
+    ScrollBars scrollBars() const noexcept { return scrollBars_; }
+    void setScrollBars(ScrollBars bars);
+    // The scroll bars by their name in a description.
+    std::string scrollBarsName() const;
+    void setScrollBarsName(const std::string& name);
 
 private:
     std::string text_;
-    std::string scrollBars_ = "none";
+    ScrollBars scrollBars_ = ScrollBars::none;
 };

@@ -4,8 +4,8 @@
 
 namespace {
 
-// The field keeps a text of any length and gives Qt only what it can show
-// (see longtextedit.h).
+// The field draws a text of any length from the model's own string and gives
+// Qt only what it can show (see longtextedit.h).
 class QtEditPeer : public WidgetPeer<EditPeer, LongTextEdit> {
 public:
     QtEditPeer() : WidgetPeer(new LongTextEdit)
@@ -16,6 +16,7 @@ public:
         };
     }
     void setText(const std::string& text) override { view()->setFullText(text); }
+    void selectAll() override { view()->selectAll(); }
 };
 
 } // namespace

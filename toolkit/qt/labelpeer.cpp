@@ -1,4 +1,3 @@
-#include <QEvent>
 #include <QLabel>
 
 #include "toolkit/qt/backend.h"
@@ -6,26 +5,11 @@
 
 namespace {
 
-// Keeps its described size, grown wherever its text would be clipped, when
-// the text or the font changes.
-class AutoSizeLabel : public QLabel {
+// The label is drawn in the bounds the model gives it, which the model has
+// grown to the room its caption takes (fittedSize).
+class QtLabelPeer : public WidgetPeer<LabelPeer, QLabel> {
 public:
-    QSize fitted() const { return {fontMetrics().horizontalAdvance(text()), fontMetrics().height()}; }
-    void fit() { resize(described.expandedTo(fitted())); }
-    QSize described{0, 0};
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
-            fit();
-    }
-};
-
-class QtLabelPeer : public WidgetPeer<LabelPeer, AutoSizeLabel> {
-public:
-    QtLabelPeer() : WidgetPeer(new AutoSizeLabel)
+    QtLabelPeer() : WidgetPeer(new QLabel)
     {
         view()->resize(0, 0); // no size until the description gives one
         view()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -35,15 +19,8 @@ public:
     void setCaption(const std::string& caption) override
     {
         view()->setText(QString::fromStdString(caption));
-        view()->fit();
         if (buddy_)
             buddy_->setAccessibleName(view()->text());
-    }
-    void setBounds(const Bounds& b) override
-    {
-        view()->described = QSize(b.width, b.height);
-        view()->move(b.left, b.top);
-        view()->fit();
     }
     void setFocusControl(ControlPeer& control) override
     {
@@ -54,8 +31,8 @@ public:
 
     Extent fittedSize() const override
     {
-        const QSize size = view()->fitted();
-        return {size.width(), size.height()};
+        const QFontMetrics metrics = view()->fontMetrics();
+        return {metrics.horizontalAdvance(view()->text()), metrics.height()};
     }
 
 private:

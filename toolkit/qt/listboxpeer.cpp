@@ -13,21 +13,18 @@ public:
         view()->setUniformItemSizes(true);
     }
     void clear() override { view()->clear(); }
-    void addItem(const std::string& text) override
+    // Qt's list sizes every row by its own size hint.
+    void addItem(const std::string& text, int itemHeight) override
     {
         auto* row = new QListWidgetItem(QString::fromStdString(text));
-        row->setSizeHint(QSize(0, itemHeight_));
+        row->setSizeHint(QSize(0, itemHeight));
         view()->addItem(row);
     }
     void setItemHeight(int height) override
     {
-        itemHeight_ = height;
         for (int i = 0; i < view()->count(); ++i)
             view()->item(i)->setSizeHint(QSize(0, height));
     }
-
-private:
-    int itemHeight_ = 0;
 };
 
 } // namespace

@@ -34,23 +34,22 @@ void LongTextEdit::setShownText(const QString& text)
 
 std::string LongTextEdit::fullText() const
 {
-    return beginningOnly_ ? full_ : text().toStdString();
+    return beginningOnly_ ? *full_ : text().toStdString();
 }
 
-void LongTextEdit::setFullText(std::string text)
+void LongTextEdit::setFullText(const std::string& text)
 {
     // A field the user is in gets the whole text at once: they may edit it.
     if (text.size() <= wholeTextLimit || hasFocus()) {
-        full_.clear();
-        full_.shrink_to_fit();
-        beginningOnly_ = false;
         setShownText(QString::fromStdString(text));
+        full_ = nullptr;
+        beginningOnly_ = false;
         return;
     }
-    full_ = std::move(text);
-    beginningOnly_ = true;
-    const std::string_view shown = beginningOf(full_);
+    const std::string_view shown = beginningOf(text);
     setShownText(QString::fromUtf8(shown.data(), qsizetype(shown.size())));
+    full_ = &text;
+    beginningOnly_ = true;
     setCursorPosition(0);
 }
 
@@ -58,10 +57,9 @@ void LongTextEdit::handOverWholeText()
 {
     if (!beginningOnly_)
         return;
+    setShownText(QString::fromStdString(*full_));
+    full_ = nullptr;
     beginningOnly_ = false;
-    setShownText(QString::fromStdString(full_));
-    full_.clear();
-    full_.shrink_to_fit();
     setCursorPosition(0);
 }
 

@@ -9,10 +9,11 @@
 //
 // QLineEdit cuts its text at 32,767 characters by default and lays out the
 // whole text on every change, which takes seconds for the text form of a
-// million values. This field keeps a long text as it is, in UTF-8, and hands
-// Qt only its beginning, which is all a field that is not being edited can
-// show. Only when the user is in the field (it has the focus, or a key or a
-// drop reaches it) does Qt get the whole text. Its accessible text (what a
+// million values. This field draws a long text from the string it is given,
+// in UTF-8, which it refers to rather than copies (the model's own text), and
+// hands Qt only its beginning, which is all a field that is not being edited
+// can show. Only when the user is in the field (it has the focus, or a key or
+// a drop reaches it) does Qt get the whole text. Its accessible text (what a
 // screen reader reads, longtextaccessible.h) is always the whole text.
 class LongTextEdit : public QLineEdit {
     Q_OBJECT
@@ -20,7 +21,9 @@ public:
     LongTextEdit();
 
     std::string fullText() const;
-    void setFullText(std::string text);
+    // The field refers to text until the next call: the string must stay,
+    // holding the field's text, as long as the field shows it.
+    void setFullText(const std::string& text);
     // Called after the user (or assistive technology) changed the text.
     std::function<void()> edited;
     // True while Qt holds only the beginning of the text.
@@ -39,7 +42,8 @@ private:
     // Gives Qt a text without reporting it as edited.
     void setShownText(const QString& text);
 
-    std::string full_;
+    // The text Qt holds the beginning of; set while beginningOnly_ is.
+    const std::string* full_ = nullptr;
     bool beginningOnly_ = false;
     bool settingText_ = false;
 };

@@ -21,10 +21,11 @@ public:
         view()->setPlainText(QString::fromStdString(text));
         settingText_ = false;
     }
-    void setScrollBars(bool horizontal, bool vertical) override
+    void setScrollBars(ScrollBars bars) override
     {
+        const bool horizontal = hasHorizontalBar(bars);
         view()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        view()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        view()->setVerticalScrollBarPolicy(hasVerticalBar(bars) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         view()->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     }
 

@@ -1,5 +1,4 @@
-#include <QFrame>
-#include <QPainter>
+#include <QLabel>
 
 #include "toolkit/qt/accessiblerole.h"
 #include "toolkit/qt/backend.h"
@@ -7,36 +6,25 @@
 
 namespace {
 
-class PanelFrame : public QFrame {
+// A raised panel that shows its caption centred: a QLabel is a frame that
+// draws a text, so the caption is the widget's own text and no copy of it.
+class PanelFrame : public QLabel {
 public:
     PanelFrame()
     {
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        setIndent(0);
         setFocusPolicy(Qt::NoFocus);
         setAccessibleRole(this, QAccessible::Pane);
     }
-    QString caption;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QFrame::paintEvent(event);
-        if (caption.isEmpty())
-            return;
-        QPainter painter(this);
-        painter.drawText(contentsRect(), Qt::AlignCenter, caption);
-    }
 };
 
-class QtPanelPeer : public WidgetPeer<PanelPeer, PanelFrame> {
+class QtPanelPeer : public CaptionWidgetPeer<PanelPeer, PanelFrame> {
 public:
-    QtPanelPeer() : WidgetPeer(new PanelFrame) {}
-    void setCaption(const std::string& caption) override
-    {
-        view()->caption = QString::fromStdString(caption);
-        view()->update();
-    }
+    QtPanelPeer() : CaptionWidgetPeer(new PanelFrame) {}
 };
 
 } // namespace

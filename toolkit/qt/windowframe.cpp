@@ -38,6 +38,6 @@ void WindowFrame::fitOuterSize()
     if (frame == appliedFrame_)
         return;
     appliedFrame_ = frame;
-    const WindowExtent client = clientSizeFor(outer_, {frame.width(), frame.height()});
+    const Extent client = clientSizeFor(outer_, {frame.width(), frame.height()});
     window_->resize(client.width, client.height);
 }

@@ -25,7 +25,7 @@ public:
 
 private:
     QWidget* window_;
-    WindowExtent outer_;
+    Extent outer_;
     // The frame allowed for; invalid before the first, null while the desktop
     // has not framed the window.
     QSize appliedFrame_{-1, -1};

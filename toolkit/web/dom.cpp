@@ -1,6 +1,7 @@
 #include "toolkit/web/dom.h"
 
 #include <cstdlib>
+#include <new>
 
 #include <emscripten.h>
 
@@ -29,20 +30,21 @@ EM_JS(void, js_set_enabled, (int h, int on), { toolkitPage.setEnabled(toolkitPag
 EM_JS(void, js_set_visible, (int h, int on), { toolkitPage.setVisible(toolkitPage.element(h), on !== 0); });
 EM_JS(int, js_has_focus, (int h), { return toolkitPage.hasFocus(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(void, js_focus, (int h), { toolkitPage.element(h).focus(); });
-EM_JS(void, js_set_attribute, (int h, const char* name, const char* value), { toolkitPage.element(h).setAttribute(UTF8ToString(name), UTF8ToString(value)); });
-EM_JS(void, js_set_caption, (int h, const char* caption), { toolkitPage.setCaption(toolkitPage.element(h), UTF8ToString(caption)); });
+EM_JS(void, js_select_all, (int h), { toolkitPage.element(h).select(); });
+EM_JS(int, js_set_attribute, (int h, const char* name, const char* value, int bytes), { const text = toolkitPage.textAt(value, bytes); if (text === null) return 0; toolkitPage.element(h).setAttribute(UTF8ToString(name), text); return 1; });
+EM_JS(int, js_set_caption, (int h, const char* caption, int bytes), { const text = toolkitPage.textAt(caption, bytes); if (text === null) return 0; toolkitPage.setCaption(toolkitPage.element(h), text); return 1; });
 EM_JS(void, js_set_checked, (int h, int on), { toolkitPage.setChecked(toolkitPage.element(h), on !== 0); });
 EM_JS(int, js_checked, (int h), { return toolkitPage.isChecked(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(char*, js_value, (int h), { return toolkitPage.newString(toolkitPage.element(h).value); });
-EM_JS(void, js_set_value, (int h, const char* value), { toolkitPage.setValue(toolkitPage.element(h), UTF8ToString(value)); });
+EM_JS(int, js_set_value, (int h, const char* value, int bytes), { const text = toolkitPage.textAt(value, bytes); if (text === null) return 0; toolkitPage.setValue(toolkitPage.element(h), text); return 1; });
 EM_JS(void, js_set_label_target, (int label, int control), { toolkitPage.setLabelTarget(toolkitPage.element(label), toolkitPage.element(control)); });
 EM_JS(void, js_clear_rows, (int h), { toolkitPage.element(h).replaceChildren(); });
-EM_JS(void, js_add_row, (int h, const char* text), { toolkitPage.addRow(toolkitPage.element(h), UTF8ToString(text)); });
+EM_JS(int, js_add_row, (int h, const char* row, int bytes), { const text = toolkitPage.textAt(row, bytes); if (text === null) return 0; toolkitPage.addRow(toolkitPage.element(h), text); return 1; });
 EM_JS(void, js_set_row_height, (int h, int height), { toolkitPage.setRowHeight(toolkitPage.element(h), height); });
 EM_JS(void, js_set_scroll_bars, (int h, int horizontal, int vertical), { toolkitPage.setScrollBars(toolkitPage.element(h), horizontal !== 0, vertical !== 0); });
 EM_JS(void, js_set_window_color, (int h, int white), { toolkitPage.setWindowColor(toolkitPage.element(h), white !== 0); });
 EM_JS(void, js_set_window_font, (int h, const char* family, int pixels, int classic), { toolkitPage.setFont(toolkitPage.element(h), UTF8ToString(family), pixels, classic !== 0); });
-EM_JS(void, js_set_tab_sequence, (int h, const int* handles, const int* takesInput, int count), { toolkitPage.setTabSequence(toolkitPage.element(h), Array.from(HEAP32.subarray(handles >> 2, (handles >> 2) + count)), Array.from(HEAP32.subarray(takesInput >> 2, (takesInput >> 2) + count), (on) => on !== 0)); });
+EM_JS(void, js_set_tab_sequence, (int h, const int* handles, int count), { toolkitPage.setTabSequence(toolkitPage.element(h), Array.from(HEAP32.subarray(handles >> 2, (handles >> 2) + count))); });
 EM_JS(int, js_holds_focus, (int h), { return toolkitPage.holdsFocus(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(void, js_show_window, (int h), { toolkitPage.showWindow(toolkitPage.element(h)); });
 EM_JS(void, js_set_frame, (int border, int titleBar), { toolkitPage.setFrame(border, titleBar); });
@@ -53,11 +55,30 @@ EM_JS(char*, js_lower_case, (const char* text), { return toolkitPage.newString(U
 EM_JS(char*, js_decimal_separator, (), { return toolkitPage.newString(toolkitPage.decimalSeparator()); });
 // clang-format on
 
+// A text the page handed back; none is the page's word that the program's
+// memory could not take it.
 std::string taken(char* text)
 {
-    std::string result(text ? text : "");
+    if (!text)
+        throw std::bad_alloc();
+    std::string result(text);
     std::free(text);
     return result;
+}
+
+// The page's answer to a text given to it: 0 where it could not take the
+// text whole (longer than the browser's longest string, or lost in the
+// conversion). The text is then not shown, and the program's memory error
+// says so, as when the program's own memory runs out.
+void takenWhole(int answer)
+{
+    if (answer == 0)
+        throw std::bad_alloc();
+}
+
+int byteCount(const std::string& text)
+{
+    return static_cast<int>(text.size());
 }
 
 } // namespace
@@ -82,18 +103,25 @@ void setEnabled(int handle, bool on) { js_set_enabled(handle, on); }
 void setVisible(int handle, bool on) { js_set_visible(handle, on); }
 bool hasFocus(int handle) { return js_has_focus(handle) != 0; }
 void focus(int handle) { js_focus(handle); }
+void selectAll(int handle) { js_select_all(handle); }
 void setAttribute(int handle, const char* name, const std::string& value)
 {
-    js_set_attribute(handle, name, value.c_str());
+    takenWhole(js_set_attribute(handle, name, value.c_str(), byteCount(value)));
 }
-void setCaption(int handle, const std::string& caption) { js_set_caption(handle, caption.c_str()); }
+void setCaption(int handle, const std::string& caption)
+{
+    takenWhole(js_set_caption(handle, caption.c_str(), byteCount(caption)));
+}
 void setChecked(int handle, bool on) { js_set_checked(handle, on); }
 bool checked(int handle) { return js_checked(handle) != 0; }
 std::string value(int handle) { return taken(js_value(handle)); }
-void setValue(int handle, const std::string& value) { js_set_value(handle, value.c_str()); }
+void setValue(int handle, const std::string& value)
+{
+    takenWhole(js_set_value(handle, value.c_str(), byteCount(value)));
+}
 void setLabelTarget(int label, int control) { js_set_label_target(label, control); }
 void clearRows(int list) { js_clear_rows(list); }
-void addRow(int list, const std::string& text) { js_add_row(list, text.c_str()); }
+void addRow(int list, const std::string& text) { takenWhole(js_add_row(list, text.c_str(), byteCount(text))); }
 void setRowHeight(int list, int height) { js_set_row_height(list, height); }
 void setScrollBars(int memo, bool horizontal, bool vertical) { js_set_scroll_bars(memo, horizontal, vertical); }
 void setWindowColor(int form, bool white) { js_set_window_color(form, white); }
@@ -101,9 +129,9 @@ void setWindowFont(int form, const std::string& family, int pixels, bool classic
 {
     js_set_window_font(form, family.c_str(), pixels, classic);
 }
-void setTabSequence(int form, const std::vector<int>& handles, const std::vector<int>& takesInput)
+void setTabSequence(int form, const std::vector<int>& handles)
 {
-    js_set_tab_sequence(form, handles.data(), takesInput.data(), static_cast<int>(handles.size()));
+    js_set_tab_sequence(form, handles.data(), static_cast<int>(handles.size()));
 }
 bool holdsFocus(int form) { return js_holds_focus(form) != 0; }
 void showWindow(int form) { js_show_window(form); }

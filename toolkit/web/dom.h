@@ -9,8 +9,9 @@
 // UTF-8.
 namespace dom {
 
-// What the page reports to a peer (toolkitPage.CLICKED, .TOGGLED, .EDITED).
-enum class Event { clicked = 0, toggled = 1, edited = 2 };
+// What the page reports to a peer (toolkitPage.CLICKED, .TOGGLED, .EDITED,
+// and to a window .TAB and .BACK_TAB for the Tab key and Shift+Tab).
+enum class Event { clicked = 0, toggled = 1, edited = 2, tab = 3, backTab = 4 };
 
 // Makes the element of a control kind: "form", "button", "checkbox", "edit",
 // "label", "listbox", "memo", "panel".
@@ -29,6 +30,8 @@ void setEnabled(int handle, bool on);
 void setVisible(int handle, bool on);
 bool hasFocus(int handle);
 void focus(int handle);
+// Selects the whole text of a field.
+void selectAll(int handle);
 void setAttribute(int handle, const char* name, const std::string& value);
 
 void setCaption(int handle, const std::string& caption);
@@ -49,8 +52,8 @@ void setWindowColor(int form, bool white);
 // The classic dialog font draws with the page's own stand-in; family is
 // then not used.
 void setWindowFont(int form, const std::string& family, int pixels, bool classic);
-// The Tab key's walk, each control with whether it takes input now (0 or 1).
-void setTabSequence(int form, const std::vector<int>& handles, const std::vector<int>& takesInput);
+// The controls that the Tab key reaches, in the model's order.
+void setTabSequence(int form, const std::vector<int>& handles);
 bool holdsFocus(int form);
 void showWindow(int form);
 

@@ -21,8 +21,6 @@ Object.assign(toolkitPage, {
         frame.append(title, client);
         client.tpOuter = frame;
         client.tpTitle = title;
-        client.tpSequence = [];
-        client.tpTakesInput = [];
         client.addEventListener('keydown', (event) => this.windowKey(client, event));
         client.addEventListener('mousedown', (event) => {
             // A click on the window's own background leaves the focus where it is.
@@ -195,7 +193,7 @@ Object.assign(toolkitPage, {
     showWindow(client) {
         const frame = client.tpOuter;
         if (!frame.isConnected)
-            document.body.append(frame);
+            this.desktop().append(frame);
         frame.classList.remove('tp-hidden');
         toolkitViewportFit.track(frame);
     },

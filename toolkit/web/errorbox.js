@@ -2,6 +2,7 @@
 // text and one OK button.
 Object.assign(toolkitPage, {
     boxes: [],
+    openBox: null,
 
     // A box asked for while one is open waits for it.
     showErrorBox(caption, message) {
@@ -36,6 +37,7 @@ Object.assign(toolkitPage, {
                 return;
             dialog.close();
             dialog.remove();
+            this.openBox = null;
             if (previous && previous.isConnected && typeof previous.focus === 'function')
                 previous.focus();
             this.boxes.shift();
@@ -44,21 +46,39 @@ Object.assign(toolkitPage, {
         };
         ok.addEventListener('click', close);
         dialog.addEventListener('cancel', (event) => { event.preventDefault(); close(); });
-        // A click beside the button leaves the focus on it; Enter anywhere in
-        // the box confirms it, OK being its default button.
+        // A click beside the button leaves the focus on it.
         dialog.addEventListener('mousedown', (event) => {
             if (event.target !== ok)
                 event.preventDefault();
         });
-        dialog.addEventListener('keydown', (event) => {
-            if (event.key === 'Enter' && event.target !== ok) {
-                event.preventDefault();
-                close();
-            }
-        });
-        document.body.append(dialog);
+        this.desktop().append(dialog);
         dialog.showModal();
+        this.openBox = {dialog, ok, close};
         ok.focus();
+    },
+    // While a box is open it keeps the keyboard, as the desktop's box does:
+    // Tab and Shift+Tab stay on OK, its only button, and Enter, Space and
+    // Escape confirm it wherever the focus went (OK itself takes Enter and
+    // Space as any button does). A focus that leaves the box comes back.
+    errorBoxKey(event) {
+        const box = this.openBox;
+        if (!box || !box.dialog.open)
+            return;
+        const confirms = event.key === 'Enter' || event.key === ' ' || event.key === 'Escape';
+        if (event.key === 'Tab') {
+            event.preventDefault();
+            box.ok.focus();
+        } else if (confirms && (event.target !== box.ok || event.key === 'Escape')) {
+            event.preventDefault();
+            event.stopPropagation();
+            if (!event.repeat)
+                box.close();
+        }
+    },
+    errorBoxFocus(event) {
+        const box = this.openBox;
+        if (box && box.dialog.open && !box.dialog.contains(event.target))
+            box.ok.focus();
     },
     stopIcon() {
         const make = (tag, attributes) => {
@@ -75,3 +95,6 @@ Object.assign(toolkitPage, {
         return svg;
     },
 });
+
+document.addEventListener('keydown', (event) => toolkitPage.errorBoxKey(event), true);
+document.addEventListener('focusin', (event) => toolkitPage.errorBoxFocus(event), true);

@@ -29,15 +29,19 @@ public:
             shown();
     }
     bool hasFocusedControl() const override { return dom::holdsFocus(element()); }
+    void pageEvent(dom::Event event) override
+    {
+        if ((event == dom::Event::tab || event == dom::Event::backTab) && tabPressed)
+            tabPressed(event == dom::Event::backTab);
+    }
     void setTabSequence(const std::vector<TabStop>& sequence) override
     {
+        // The model walks the sequence itself (tabPressed); the page only needs
+        // to know which elements the focus may reach.
         std::vector<int> handles;
-        std::vector<int> takesInput;
-        for (const TabStop& stop : sequence) {
+        for (const TabStop& stop : sequence)
             handles.push_back(dynamic_cast<ElementHolder&>(*stop.peer).element());
-            takesInput.push_back(stop.takesInput ? 1 : 0);
-        }
-        dom::setTabSequence(element(), handles, takesInput);
+        dom::setTabSequence(element(), handles);
     }
 };
 

@@ -4,30 +4,19 @@
 Object.assign(toolkitPage, {
     busy: false,
 
-    // The Tab key walks the window's tab sequence, skipping what takes no
-    // input now, and wraps around at either end.
+    // The Tab key goes to the model, which walks the window's tab sequence
+    // and gives the focus on.
     windowKey(client, event) {
         if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
             return;
         event.preventDefault();
-        const sequence = client.tpSequence.filter((e, i) => client.tpTakesInput[i]);
-        if (sequence.length === 0)
-            return;
-        const step = event.shiftKey ? -1 : 1;
-        let at = sequence.indexOf(document.activeElement);
-        if (at < 0)
-            at = step > 0 ? -1 : sequence.length;
-        const next = sequence[(at + step + sequence.length) % sequence.length];
-        next.focus();
-        // A field reached by Tab has its whole text selected, so typing replaces it.
-        if (next.tagName === 'INPUT')
-            next.select();
+        this.report(client.tpHandle, event.shiftKey ? this.BACK_TAB : this.TAB);
     },
-    // The model's tab sequence, and whether each control takes input now.
-    setTabSequence(client, handles, takesInput) {
-        client.tpSequence = handles.map((h) => this.elements[h]);
-        client.tpTakesInput = takesInput;
-        client.tpSequence.forEach((element, i) => { element.tabIndex = i + 1; });
+    // The model's tab sequence: its controls are the ones the focus may
+    // reach, the others (labels, the window itself) only by a click. The
+    // order is the model's, by windowKey.
+    setTabSequence(client, handles) {
+        handles.forEach((h) => { this.elements[h].tabIndex = 0; });
     },
 
     // A button runs its handler after the page has drawn the window as busy

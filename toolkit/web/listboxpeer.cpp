@@ -8,7 +8,7 @@ class WebListBoxPeer : public ElementPeer<ListBoxPeer> {
 public:
     WebListBoxPeer() : ElementPeer("listbox") {}
     void clear() override { dom::clearRows(element()); }
-    void addItem(const std::string& text) override { dom::addRow(element(), text); }
+    void addItem(const std::string& text, int) override { dom::addRow(element(), text); }
     void setItemHeight(int height) override { dom::setRowHeight(element(), height); }
 };
 

@@ -8,9 +8,9 @@ namespace {
 class WebMemoPeer : public TextElementPeer<MemoPeer> {
 public:
     WebMemoPeer() : TextElementPeer("memo") {}
-    void setScrollBars(bool horizontal, bool vertical) override
+    void setScrollBars(ScrollBars bars) override
     {
-        dom::setScrollBars(element(), horizontal, vertical);
+        dom::setScrollBars(element(), hasHorizontalBar(bars), hasVerticalBar(bars));
     }
 };
 

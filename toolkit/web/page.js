@@ -11,6 +11,8 @@ var toolkitPage = {
     CLICKED: 0,
     TOGGLED: 1,
     EDITED: 2,
+    TAB: 3,
+    BACK_TAB: 4,
 
     add(element) {
         this.elements.push(element);
@@ -34,12 +36,27 @@ var toolkitPage = {
         return element;
     },
 
-    // A UTF-8 copy of a text in the program's memory; the program frees it.
+    // A UTF-8 copy of a text in the program's memory, which the program
+    // frees; 0 when its memory cannot take it.
     newString(text) {
         const size = lengthBytesUTF8(text) + 1;
         const copy = _malloc(size);
-        stringToUTF8(text, copy, size);
+        if (copy)
+            stringToUTF8(text, copy, size);
         return copy;
+    },
+    // The program's text of so many UTF-8 bytes at pointer; null when the
+    // page cannot take it whole: longer than the browser's longest string,
+    // past which its decoder throws or gives an empty string.
+    textAt(pointer, bytes) {
+        let text;
+        try {
+            text = UTF8ToString(pointer, bytes);
+        } catch (e) {
+            return null;
+        }
+        // Each UTF-16 unit of a text takes at most three bytes in UTF-8.
+        return text.length * 3 < bytes ? null : text;
     },
 
     // The window frame's figures, which the model keeps: the style sheet
@@ -49,7 +66,15 @@ var toolkitPage = {
         style.setProperty('--tp-border', border + 'px');
         style.setProperty('--tp-titlebar', titleBar + 'px');
     },
-    setPageTitle(title) { document.title = title; },
+    // The application title names the tab and, as the page's heading, which
+    // only a screen reader reads, what the page is.
+    setPageTitle(title) {
+        document.title = title;
+        document.getElementById('tp-apptitle').textContent = title;
+    },
+    // The page's main part (shell.html), which holds the windows and the
+    // error box.
+    desktop() { return document.getElementById('tp-desktop'); },
 
     // The page's own file name, percent-decoding undone: it gives the title.
     pageFileName() {

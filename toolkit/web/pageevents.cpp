@@ -5,6 +5,8 @@
 
 #include <emscripten.h>
 
+#include "toolkit/handlercall.h"
+
 namespace {
 
 std::unordered_map<int, PageEventCallback>& targets()
@@ -26,9 +28,12 @@ void stopListening(int handle)
 }
 
 // The page calls this for what the user did (page.js, toolkitPage.report).
+// What the peer does with it runs as a handler: an error on the way (a typed
+// text the program's memory cannot take) comes to the error box, and none
+// crosses into the page's script, which would end the program.
 extern "C" EMSCRIPTEN_KEEPALIVE void toolkit_web_event(int handle, int code)
 {
     auto it = targets().find(handle);
     if (it != targets().end())
-        it->second(static_cast<dom::Event>(code));
+        callHandler([&] { it->second(static_cast<dom::Event>(code)); });
 }

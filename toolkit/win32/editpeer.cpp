@@ -14,13 +14,7 @@ public:
     // with the square of its length under Wine: a field the user cannot
     // edit is given the beginning of a long text (the model's).
     bool showsWholeText() const override { return false; }
-    // A field reached by Tab has its whole text selected, so typing
-    // replaces it, as in a dialog.
-    void focusByTab() override
-    {
-        SetFocus(handle());
-        SendMessageW(handle(), EM_SETSEL, 0, -1);
-    }
+    void selectAll() override { SendMessageW(handle(), EM_SETSEL, 0, -1); }
 };
 
 } // namespace

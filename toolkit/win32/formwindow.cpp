@@ -41,7 +41,7 @@ void FormWindow::place()
     // screen's DPI (a frame does not grow in proportion).
     const UINT dpi = windowDpi(handle());
     const SIZE describedFrame = windowFrame(formStyle, formExStyle, describedDpi);
-    const WindowExtent client = clientSizeFor({described_.width, described_.height},
+    const Extent client = clientSizeFor({described_.width, described_.height},
                                               {describedFrame.cx, describedFrame.cy});
     const SIZE frame = windowFrame(formStyle, formExStyle, dpi);
     SetWindowPos(handle(), nullptr, scaled(described_.left, dpi), scaled(described_.top, dpi),
@@ -89,27 +89,13 @@ bool FormWindow::hasFocusedControl() const
     return focused && IsChild(handle(), focused);
 }
 
-void FormWindow::setTabSequence(const std::vector<TabStop>& sequence)
-{
-    tabSequence_ = sequence;
-}
+// The model walks the sequence itself when the Tab key is reported.
+void FormWindow::setTabSequence(const std::vector<TabStop>&) {}
 
 bool FormWindow::tabKey(bool backwards)
 {
-    std::vector<HWND> stops;
-    for (const TabStop& stop : tabSequence_)
-        if (stop.takesInput)
-            stops.push_back(nativeWindowOf(*stop.peer).handle());
-    if (stops.empty())
-        return true;
-    const HWND focused = GetFocus();
-    const int count = int(stops.size());
-    int at = -1;
-    for (int i = 0; i < count; ++i)
-        if (stops[std::size_t(i)] == focused || IsChild(stops[std::size_t(i)], focused))
-            at = i;
-    const int next = at < 0 ? (backwards ? count - 1 : 0) : (at + (backwards ? count - 1 : 1)) % count;
-    nativeWindowOf(stops[std::size_t(next)])->focusByTab();
+    if (tabPressed)
+        tabPressed(backwards);
     return true;
 }
 

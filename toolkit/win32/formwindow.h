@@ -7,9 +7,9 @@
 
 // A top-level window of the toolkit: its frame fitted by the toolkit's
 // client-size rule, laid out at its screen's DPI (dpi.h), its background
-// colour and font handed to its controls,
-// the Tab key walking the model's tab sequence, the focus kept while another
-// window (the error box) is active.
+// colour and font handed to its controls, the Tab key reported to the model,
+// which walks its tab sequence, the focus kept while another window (the
+// error box) is active.
 class FormWindow : public CaptionNativePeer<FormPeer> {
 public:
     // Owned by the program's entry on the taskbar (applicationwindow.h).
@@ -41,7 +41,6 @@ private:
     WindowFont describedFont_;
     HFONT font_ = nullptr;
     int color_ = COLOR_BTNFACE;
-    std::vector<TabStop> tabSequence_;
     HWND lastFocus_ = nullptr;
     bool endsProgram_ = false;
 };

@@ -9,7 +9,7 @@ public:
     Win32ListBoxPeer() { create(L"LISTBOX", LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL, WS_EX_CLIENTEDGE); }
 
     void clear() override { SendMessageW(handle(), LB_RESETCONTENT, 0, 0); }
-    void addItem(const std::string& text) override
+    void addItem(const std::string& text, int) override
     {
         SendMessageW(handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toUtf16(text).c_str()));
     }

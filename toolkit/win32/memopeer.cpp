@@ -22,9 +22,10 @@ public:
     }
     // A multi-line EDIT takes its wrapping and scroll bars only when it is
     // made: it is made again with the new ones.
-    void setScrollBars(bool horizontal, bool vertical) override
+    void setScrollBars(ScrollBars bars) override
     {
-        recreate(memoStyle | (horizontal ? WS_HSCROLL | ES_AUTOHSCROLL : 0) | (vertical ? WS_VSCROLL : 0),
+        recreate(memoStyle | (hasHorizontalBar(bars) ? WS_HSCROLL | ES_AUTOHSCROLL : 0) |
+                     (hasVerticalBar(bars) ? WS_VSCROLL : 0),
                  WS_EX_CLIENTEDGE);
         liftLengthLimit();
     }

@@ -170,11 +170,6 @@ LRESULT NativeWindow::dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
     return original(msg, wParam, lParam);
 }
 
-void NativeWindow::focusByTab()
-{
-    SetFocus(hwnd_);
-}
-
 int NativeWindow::backgroundColor() const
 {
     return COLOR_BTNFACE;

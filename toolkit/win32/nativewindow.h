@@ -31,15 +31,13 @@ public:
     // A message for the window, before its class's own procedure; answers
     // true with the result when it handled the message itself.
     virtual bool message(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
-    // Takes the focus as the Tab key gives it.
-    virtual void focusByTab();
     // A window's or panel's background, a system colour index.
     virtual int backgroundColor() const;
     // A window remembers the control that had the focus last, to give it
     // back when the window is activated again.
     virtual void keepFocus(HWND) {}
-    // The Tab key pressed in the window: a window moves the focus along its
-    // tab sequence and answers true.
+    // The Tab key pressed in the window: a window reports it to the model,
+    // which moves the focus along its tab sequence, and answers true.
     virtual bool tabKey(bool) { return false; }
     // The window's screen has another DPI (dpi.h): the control takes its
     // place and size anew.

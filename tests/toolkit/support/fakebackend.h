@@ -96,10 +96,17 @@ public:
     std::string shown;
 };
 
+class FakeEdit : public FakeTextPeer<EditPeer> {
+public:
+    void selectAll() override { ++selections; }
+    // How often the model selected the whole text.
+    int selections = 0;
+};
+
 // A field that lays out its whole text on every change, as the page's and
 // Win32's do: the model gives it only the beginning of a long text while it
 // is disabled.
-class FakeSlowEdit : public FakeTextPeer<EditPeer> {
+class FakeSlowEdit : public FakeEdit {
 public:
     bool showsWholeText() const override { return false; }
     // A field told to refuse takes no text, as a page's field past the
@@ -108,7 +115,7 @@ public:
     {
         if (refuses)
             throw std::bad_alloc();
-        FakeTextPeer<EditPeer>::setText(text);
+        FakeEdit::setText(text);
     }
     bool refuses = false;
 };
@@ -116,21 +123,26 @@ public:
 class FakeListBox : public FakePeer<ListBoxPeer> {
 public:
     void clear() override {}
-    void addItem(const std::string&) override {}
+    void addItem(const std::string&, int) override {}
     void setItemHeight(int) override {}
 };
 
 class FakeMemo : public FakeTextPeer<MemoPeer> {
 public:
-    void setScrollBars(bool, bool) override {}
+    void setScrollBars(ScrollBars shown) override { bars = shown; }
+    ScrollBars bars = ScrollBars::none;
 };
 
 // A label as wide as its caption in a font of 6 px per character.
 class FakeLabel : public FakeCaptionPeer<LabelPeer> {
 public:
     void setCaption(const std::string& caption) override { caption_ = caption; }
+    void setBounds(const Bounds& bounds) override { drawn = bounds; }
     void setFocusControl(ControlPeer&) override {}
     Extent fittedSize() const override { return {int(caption_.size()) * 6, 13}; }
+
+    // The bounds the model gave the label to draw in last.
+    Bounds drawn;
 
 private:
     std::string caption_;
@@ -153,7 +165,7 @@ public:
     {
         if (slowEdits)
             return std::make_unique<FakeSlowEdit>();
-        return std::make_unique<FakeTextPeer<EditPeer>>();
+        return std::make_unique<FakeEdit>();
     }
     std::unique_ptr<LabelPeer> createLabel() override { return std::make_unique<FakeLabel>(); }
     std::unique_ptr<ListBoxPeer> createListBox() override { return std::make_unique<FakeListBox>(); }
