@@ -79,13 +79,15 @@ tp_wine_server_stop() {
     "$TP_WINESERVER" -k </dev/null >/dev/null 2>&1 || true
 }
 
-# tp_xvfb_start: a virtual screen of its own, on a display chosen under the
-# lock that every X server of the tests honours (desktop_session.py screen);
-# sets DISPLAY, and TP_XVFB_PID for tp_xvfb_stop.
+# tp_xvfb_start [WIDTHxHEIGHT]: a virtual screen of its own (of that size;
+# desktop_session.py's own else), on a display chosen under the lock that
+# every X server of the tests honours (desktop_session.py screen); sets
+# DISPLAY, and TP_XVFB_PID for tp_xvfb_stop.
 tp_xvfb_start() {
     local announced i
     announced="$(mktemp)"
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../tests/packaging/desktop_session.py" screen \
+        ${1:+--size "$1"} \
         sh -c 'echo "$DISPLAY" >"$1"; exec sleep infinity' sh "$announced" </dev/null >/dev/null 2>&1 &
     TP_XVFB_PID=$!
     for i in $(seq 200); do

@@ -11,6 +11,7 @@
 // inside its parent; a label at least its scaled size; every button's, check
 // box's and label's caption drawn whole inside it, in a font of the scaled
 // height (the ink of the label named sizeLabel, drawn 10 pixels high at 96
-// dpi, measured on the screen).
+// dpi, measured on the screen). Where TP_WINE_DPI is set, the screen has
+// that DPI.
 void expectLaidOutAtScreenDpi(const ProgramWindow& window, const std::string& descriptionPath, SIZE describedClient,
                               const std::string& sizeLabel);

@@ -64,9 +64,10 @@ void FormWindow::setFont(const WindowFont& font)
 void FormWindow::applyFont()
 {
     WindowFont font = describedFont_;
-    font.height = scaled(font.height, windowDpi(handle()));
+    const UINT dpi = windowDpi(handle());
+    font.height = scaled(font.height, dpi);
     const HFONT previous = font_;
-    font_ = createWindowFont(font);
+    font_ = createWindowFont(font, dpi != describedDpi);
     SendMessageW(handle(), WM_SETFONT, WPARAM(font_), TRUE);
     if (previous)
         DeleteObject(previous);
