@@ -11,6 +11,7 @@
 #include "tests/superposition/support.h"
 #include "tests/win32/layoutcheck.h"
 #include "tests/win32/windowdriver.h"
+#include "toolkit/errorbox.h"
 #include "toolkit/textbeginning.h"
 
 namespace {
@@ -56,6 +57,28 @@ TEST_F(PemrickWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
 TEST_F(PemrickWindow, IsLaidOutAtTheScreensDpi)
 {
     expectLaidOutAtScreenDpi(*program, TP_PEMRICK_WINDOW, {489 - 8, 226 - 27}, "Label1");
+}
+
+// A message naming a token of 1000 digits: the token wrapped into lines,
+// the box and its OK button on the work area (at any DPI the stage runs).
+TEST_F(PemrickWindow, TheErrorBoxForAThousandDigitTokenStaysOnTheScreen)
+{
+    const std::string token(1000, '9');
+    program->type("Edit1", token);
+    program->click("Button1");
+    const std::optional<SeenErrorBox> box = program->errorBox();
+    ASSERT_TRUE(box);
+    const std::string message = "'" + token + "' ist kein gültiger Integerwert.";
+    EXPECT_EQ(box->text, errorBoxText(message));
+    const auto inside = [](const RECT& part, const RECT& area) {
+        return part.left >= area.left && part.top >= area.top && part.right <= area.right &&
+               part.bottom <= area.bottom && part.right > part.left && part.bottom > part.top;
+    };
+    EXPECT_TRUE(inside(box->bounds, box->workArea))
+        << box->bounds.left << "," << box->bounds.top << " " << box->bounds.right << "," << box->bounds.bottom;
+    EXPECT_TRUE(inside(box->okBounds, box->bounds));
+    EXPECT_TRUE(program->closeErrorBox());
+    EXPECT_EQ(count(), "6");
 }
 
 TEST_F(PemrickWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)

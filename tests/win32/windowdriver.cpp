@@ -546,6 +546,10 @@ std::optional<SeenErrorBox> ProgramWindow::errorBox(std::chrono::milliseconds wa
     EnumChildWindows(box, &collectButton, reinterpret_cast<LPARAM>(&seen.buttons));
     seen.windowDisabled = !IsWindowEnabled(window_);
     seen.ownedByWindow = GetWindow(box, GW_OWNER) == window_;
+    GetWindowRect(box, &seen.bounds);
+    if (const HWND ok = GetDlgItem(box, IDOK))
+        GetWindowRect(ok, &seen.okBounds);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &seen.workArea, 0);
     return seen;
 }
 

@@ -34,6 +34,11 @@ struct SeenErrorBox {
     bool windowDisabled = false;
     // Whether the box belongs to the program's window.
     bool ownedByWindow = false;
+    // The box's and its OK button's places on the screen, and the screen's
+    // work area.
+    RECT bounds{};
+    RECT okBounds{};
+    RECT workArea{};
 };
 
 class ProgramWindow {
