@@ -4,9 +4,9 @@
 # in the build's Wine prefix, as the Windows stage runs the window tests:
 #   bench/windows/run.sh plus        "plus" with ten values up to 10,000,000
 #   bench/windows/run.sh throw [N]   Tarvolo's largest count, N clicks (3),
-#                                    then the Linux build's batch as the
-#                                    window's click runs it (build/, by
-#                                    scripts/build.sh), for comparison
+#                                    and the batch in process; then the same
+#                                    click and batch of the Linux build
+#                                    (build/, by scripts/build.sh)
 #   bench/windows/run.sh paste       100,000 values pasted into the input
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -23,7 +23,9 @@ program="$build/pemrick/pemrick.exe"
 LC_ALL="$TP_WINE_LOCALE" "$TP_WINE" "$build/bench/windows/window_bench.exe" "$what" "$program" "${@:2}" \
     </dev/null
 if [ "$what" = throw ]; then
-    echo "The same batch on Linux (build/bench/tarvolo/tarvolo_bench):"
-    "${BUILD_DIR:-$root/build}/bench/tarvolo/tarvolo_bench" --benchmark_filter=EveryCore \
-        --benchmark_repetitions="${2:-3}" --benchmark_report_aggregates_only=true
+    LC_ALL="$TP_WINE_LOCALE" "$TP_WINE" "$build/bench/windows/window_bench.exe" batch "${2:-3}" </dev/null
+    echo "The same click and batch on Linux:"
+    linux="${BUILD_DIR:-$root/build}/bench/tarvolo"
+    "$linux/tarvolo_window_bench" --benchmark_repetitions="${2:-3}"
+    "$linux/tarvolo_bench" --benchmark_filter=EveryCore --benchmark_repetitions="${2:-3}"
 fi
