@@ -36,8 +36,17 @@ trap 'rm -rf "$work"' EXIT
 git clone --quiet --no-local "$root" "$work/src"
 git -C "$work/src" checkout --quiet --detach "$(git -C "$root" rev-parse HEAD)"
 
+# The container reaches the network through the host's, so it trusts the
+# certificate authorities the host's administrator added (a proxy's, say),
+# as the machine of a user on that network would.
+authorities=()
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    authorities=(-v /usr/local/share/ca-certificates:/host-authorities:ro)
+fi
+
 podman --runtime runc --cgroup-manager=cgroupfs run --rm --network=host \
     --ulimit nofile=20000:20000 --ulimit nproc=20000:20000 \
-    -v "$work/src":/src:ro "$image" \
-    bash -c 'cp -r /src /root/src && cd /root/src && exec env -i HOME=/root LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -c "$1"' \
+    "${authorities[@]}" -v "$work/src":/src:ro "$image" \
+    bash -c 'if [ -d /host-authorities ]; then cp /host-authorities/*.crt /usr/local/share/ca-certificates/ && update-ca-certificates >/dev/null; fi
+        cp -r /src /root/src && cd /root/src && exec env -i HOME=/root LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -c "$1"' \
     inside "$command"

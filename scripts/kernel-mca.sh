@@ -29,14 +29,14 @@ awk -v dir="$work" '
 ' "$work/kernel.s"
 
 # Draws per pass of a region: the lanes side by side of the kernel's draw
-# loop, 4 for the count loop of the targets that count in a buffer.
+# loop, or of the round that the targets counting in a buffer draw while
+# they count a round of the buffer before.
 draws() {
     case "$1" in
-        *.count) echo 4 ;;
         N_AVX3*.draw) echo 64 ;;
-        N_AVX2.draw) echo 32 ;;
-        N_SSE4.draw) echo 16 ;;
-        N_SSSE3.draw) echo 8 ;;
+        N_AVX2.round) echo 32 ;;
+        N_SSE4.round) echo 16 ;;
+        N_SSSE3.round) echo 8 ;;
         N_SCALAR.draw | N_EMU128.draw) echo 8 ;;
     esac
 }

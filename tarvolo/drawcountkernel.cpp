@@ -503,8 +503,11 @@ std::uint32_t LanesSideBySide()
 // of sixteen bytes with a one in the byte of its bin, which adds to one of
 // four vectors of byte counters in the same instruction: no 4-bit counters
 // to spread, and the loads stay the only work per draw outside the vector
-// unit. A buffer holds at most 4 * 255 indexes, and the byte counters go into
-// the counts per bin after each buffer.
+// unit. The draws of one buffer are counted while the next buffer is drawn,
+// a round of each in every pass: the draws keep the vector unit busy and the
+// count the loads, so that each goes on while the other waits. A buffer
+// holds at most 4 * 255 indexes, and the byte counters go into the counts
+// per bin after each buffer.
 #if HWY_TARGET == HWY_SSSE3
 // SSSE3 multiplies only the even 32-bit lanes, into 64 bits: there the lanes
 // are 64 bits wide, the seed in the lower half, the only half that the
@@ -538,23 +541,37 @@ HWY_INLINE VL placeOf(VL seed, VL size)
 }
 #endif
 
-// Counts the indexes at these places (a multiple of 4, at most 4 * 255).
-// (Inlined, it has GCC copy every counter to another register and back
-// after each addition.)
-HWY_NOINLINE void countPlaces(const Place* HWY_RESTRICT place, std::size_t end,
-                            const std::uint8_t* HWY_RESTRICT rows, std::uint64_t* HWY_RESTRICT counts)
+// Writes the places of one round of all four vectors of lanes to row and
+// steps every lane.
+HWY_INLINE void drawRound(VL& s0, VL& s1, VL& s2, VL& s3, VL size, VL multiplier, VL increment,
+                          Place* HWY_RESTRICT row)
+{
+    const DL d;
+    const std::size_t n = hn::Lanes(d);
+    hn::Store(placeOf(s0, size), d, row);
+    hn::Store(placeOf(s1, size), d, row + n);
+    hn::Store(placeOf(s2, size), d, row + 2 * n);
+    hn::Store(placeOf(s3, size), d, row + 3 * n);
+    s0 = stepped(s0, multiplier, increment);
+    s1 = stepped(s1, multiplier, increment);
+    s2 = stepped(s2, multiplier, increment);
+    s3 = stepped(s3, multiplier, increment);
+}
+
+// Counts the indexes at these places (a multiple of 4) in the byte counters.
+HWY_INLINE void countPlaces(const Place* HWY_RESTRICT place, std::size_t end, const std::uint8_t* HWY_RESTRICT rows,
+                            V8& c0, V8& c1, V8& c2, V8& c3)
 {
     const D8 d8;
-    V8 c0 = hn::Zero(d8), c1 = hn::Zero(d8), c2 = hn::Zero(d8), c3 = hn::Zero(d8);
+#pragma GCC unroll 8
     for (std::size_t i = 0; i < end; i += byteCounters) {
-        TARVOLO_MCA_BEGIN("count");
 #if HWY_TARGET == HWY_SSSE3
         c0 = hn::Add(c0, hn::Load(d8, rows + place[i] * placeFactor));
         c1 = hn::Add(c1, hn::Load(d8, rows + place[i + 1] * placeFactor));
         c2 = hn::Add(c2, hn::Load(d8, rows + place[i + 2] * placeFactor));
         c3 = hn::Add(c3, hn::Load(d8, rows + place[i + 3] * placeFactor));
 #else
-        // Two 32-bit places in one load: the loads bound this loop. (Which
+        // Two 32-bit places in one load: the loads bound the count. (Which
         // half is which place does not matter to the count.)
         std::uint64_t places01, places23;
         std::memcpy(&places01, place + i, sizeof places01);
@@ -564,21 +581,14 @@ HWY_NOINLINE void countPlaces(const Place* HWY_RESTRICT place, std::size_t end,
         c2 = hn::Add(c2, hn::Load(d8, rows + static_cast<std::uint32_t>(places23)));
         c3 = hn::Add(c3, hn::Load(d8, rows + (places23 >> 32)));
 #endif
-        TARVOLO_MCA_END();
     }
-    alignas(16) std::uint8_t bytes[byteCounters][16];
-    hn::Store(c0, d8, bytes[0]);
-    hn::Store(c1, d8, bytes[1]);
-    hn::Store(c2, d8, bytes[2]);
-    hn::Store(c3, d8, bytes[3]);
-    for (unsigned bin = 0; bin < 16; ++bin)
-        counts[bin] += bytes[0][bin] + bytes[1][bin] + bytes[2][bin] + bytes[3][bin];
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const DL d;
+    const D8 d8;
     const std::size_t n = hn::Lanes(d);
     const std::size_t lanes = vectorsSideBySide * n;
     const auto roundsPerBuffer = static_cast<std::uint32_t>(buffered / lanes);
@@ -588,28 +598,39 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     const VL increment = hn::Set(d, jump.increment);
     const std::uint8_t* HWY_RESTRICT rows = &tables->oneByteAtBin[0][0];
 
-    auto buffer = hwy::AllocateAligned<Place>(roundsPerBuffer * lanes);
-    Place* HWY_RESTRICT place = buffer.get();
+    // The buffer being drawn and the one being counted.
+    auto buffers = hwy::AllocateAligned<Place>(2 * roundsPerBuffer * lanes);
+    Place* drawn = buffers.get();
+    Place* counted = drawn + roundsPerBuffer * lanes;
+    std::uint32_t countedRounds = 0;
     VL s0 = seedsAt(d, firstSeeds), s1 = seedsAt(d, firstSeeds + n), s2 = seedsAt(d, firstSeeds + 2 * n),
        s3 = seedsAt(d, firstSeeds + 3 * n);
     std::uint32_t left = blocks;
-    while (left != 0) {
+    while (left != 0 || countedRounds != 0) {
         const std::uint32_t rounds = std::min(left, roundsPerBuffer);
         left -= rounds;
-        for (std::uint32_t r = 0; r < rounds; ++r) {
-            TARVOLO_MCA_BEGIN("draw");
-            Place* row = place + r * lanes;
-            hn::Store(placeOf(s0, size), d, row);
-            hn::Store(placeOf(s1, size), d, row + n);
-            hn::Store(placeOf(s2, size), d, row + 2 * n);
-            hn::Store(placeOf(s3, size), d, row + 3 * n);
-            s0 = stepped(s0, multiplier, increment);
-            s1 = stepped(s1, multiplier, increment);
-            s2 = stepped(s2, multiplier, increment);
-            s3 = stepped(s3, multiplier, increment);
+        const std::uint32_t both = std::min(rounds, countedRounds);
+        V8 c0 = hn::Zero(d8), c1 = c0, c2 = c0, c3 = c0;
+        for (std::uint32_t r = 0; r < both; ++r) {
+            TARVOLO_MCA_BEGIN("round");
+            drawRound(s0, s1, s2, s3, size, multiplier, increment, drawn + r * lanes);
+            countPlaces(counted + r * lanes, lanes, rows, c0, c1, c2, c3);
             TARVOLO_MCA_END();
         }
-        countPlaces(place, rounds * lanes, rows, counts);
+        // The first buffer has none to count beside it, the last none to draw.
+        for (std::uint32_t r = both; r < rounds; ++r)
+            drawRound(s0, s1, s2, s3, size, multiplier, increment, drawn + r * lanes);
+        countPlaces(counted + both * lanes, (countedRounds - both) * lanes, rows, c0, c1, c2, c3);
+
+        alignas(16) std::uint8_t bytes[byteCounters][16];
+        hn::Store(c0, d8, bytes[0]);
+        hn::Store(c1, d8, bytes[1]);
+        hn::Store(c2, d8, bytes[2]);
+        hn::Store(c3, d8, bytes[3]);
+        for (unsigned bin = 0; bin < 16; ++bin)
+            counts[bin] += bytes[0][bin] + bytes[1][bin] + bytes[2][bin] + bytes[3][bin];
+        std::swap(drawn, counted);
+        countedRounds = rounds;
     }
 }
 

@@ -9,7 +9,8 @@ outside, and the tab's memory.
 For each of add, plus, Sort, Eindeutig and clear, at 10^6 and at 10^7 entries,
 on a page opened afresh whose set is built as a user builds it (100,000
 values pasted into the input field and "add", then "plus" with the ten values
-1 ... 10, once or twice; "plus" itself from a tenth of the size): the time
+1 ... 10, once or twice; "plus" itself from a tenth of the size), and "plus"
+with 0 1 on a unique set of as many values (Eindeutig checked): the time
 from the mouse's press on the button to the new count painted and read from
 the accessibility tree (the click's "shown"), the program's own work in it
 (the handler's time inside the page), and the page process's memory after
@@ -17,11 +18,13 @@ the step (its resident size).
 
     bench/pemrick/run_page_bench.py --sizes
 
-presses "plus" with 1 ... 10 from the six values at the start until an error
-box answers, and gives for each press the entries, the time to shown and the
-memory; then closes the box and checks that the set was kept and that
-"clear" and "add" still work. The table in README's browser section comes
-from it.
+builds the set of 100,000 entries (the page cleared, 1 ... 100,000 pasted and
+"add"), presses "plus" with 1 ... 10 up to 10^7 entries, then "plus" with
+1 2, which doubles the set, until an error box answers; it gives for each
+click the entries, the time to shown and the memory; then closes the box,
+checks that the set was kept and that "clear" and "add" still work, and gives
+the memory after "clear". The table in README's browser section comes from
+it.
 """
 import pathlib
 import statistics
@@ -148,22 +151,31 @@ def click(driver, name, timeout=600):
     return time.perf_counter() - began, driver.execute_script("return window.tpWork") / 1000
 
 
-def built(driver, entries):
-    """The set of `entries` (10^5, 10^6, 10^7) built as a user builds it."""
+def built(driver, entries, unique=False):
+    """The set of `entries` (10^5, 10^6, 10^7) built as a user builds it; unique,
+    the values 1 ... `entries`, each once ("plus" with 0, 100000, 200000 ...),
+    with Eindeutig checked."""
+    if unique:
+        click(driver, "Button2")
     paste(driver, PASTED)
     click(driver, "Button1")
+    if unique:
+        click(driver, "CheckBox1")
     while int(count(driver)) < entries:
-        paste(driver, TEN)
+        size = int(count(driver))
+        paste(driver, " ".join(str(size * i) for i in range(10)) if unique else TEN)
         click(driver, "Button4")
 
 
-# Each action: (its name, the size its set is built to, the button, the text pasted first).
+# Each action: (its name, the size its set is built to, the button, the text
+# pasted first, whether the set is unique).
 ACTIONS = [
-    ("add", 1, "Button1", "7"),
-    ("plus", 10, "Button4", TEN),
-    ("Sort", 1, "Button3", None),
-    ("Eindeutig", 1, "CheckBox1", None),
-    ("clear", 1, "Button2", None),
+    ("add", 1, "Button1", "7", False),
+    ("plus", 10, "Button4", TEN, False),
+    ("plus uniq", 1, "Button4", "0 1", True),
+    ("Sort", 1, "Button3", None, False),
+    ("Eindeutig", 1, "CheckBox1", None, False),
+    ("clear", 1, "Button2", None, False),
 ]
 
 
@@ -175,11 +187,11 @@ def actions(repetitions):
         print(f"{'action':<10} {'entries before → after':>22} {'shown s (median)':>17} {'all':>24} "
               f"{'own work s':>10} {'tab MB':>7} {'peak MB':>8}")
         for entries in (10**6, 10**7):
-            for action, tenth, button, typed in ACTIONS:
+            for action, tenth, button, typed, unique in ACTIONS:
                 times, works, memory = [], [], (0, 0)
                 for _ in range(repetitions):
                     open_page(driver)
-                    built(driver, entries // tenth)
+                    built(driver, entries // tenth, unique)
                     before = count(driver)
                     if typed:
                         paste(driver, typed)
@@ -202,27 +214,34 @@ def sizes():
         print(f"headless Chromium {driver.capabilities.get('browserVersion', '?')}, "
               "accessibility tree on; load before:", load())
         open_page(driver)
-        print(f"{'entries':>12} {'shown s':>8} {'own work s':>10} {'tab MB':>7} {'peak MB':>8}")
+        click(driver, "Button2")
+        paste(driver, PASTED)
+        print(f"{'click':<10} {'entries':>12} {'shown s':>8} {'own work s':>10} {'tab MB':>7} {'peak MB':>8}")
+        button, typed = "Button1", PASTED
         while True:
             before = count(driver)
-            paste(driver, TEN)
-            seconds, work = click(driver, "Button4")
+            if typed != PASTED:
+                paste(driver, typed)
+            seconds, work = click(driver, button)
             rss, peak = page_memory(driver)
             box = driver.execute_script(
                 "const b = document.querySelector('dialog[open] .tp-errortext'); return b && b.textContent")
-            print(f"{count(driver):>12} {seconds:>8.2f} {work:>10.2f} {rss:>7} {peak:>8}"
+            action = "add" if button == "Button1" else "plus " + ("1 … 10" if typed == TEN else typed)
+            print(f"{action:<10} {count(driver):>12} "
+                  f"{seconds:>8.2f} {work:>10.2f} {rss:>7} {peak:>8}"
                   + (f"  error box: {box}" if box else ""), flush=True)
             if box:
                 break
+            button, typed = "Button4", TEN if int(count(driver)) < 10**7 else "1 2"
         driver.execute_script("document.querySelector('dialog[open] button').click()")
         kept = count(driver) == before
         beginning = driver.execute_script("return document.getElementById('Edit2').value.length")
-        click(driver, "Button2")
-        cleared = count(driver)
+        seconds, _ = click(driver, "Button2")
+        cleared, (rss, peak) = count(driver), page_memory(driver)
         paste(driver, "4 5")
         click(driver, "Button1")
         print(f"set kept: {kept} ({before} entries, the contents field {beginning} characters); "
-              f"after clear: {cleared}, after add 4 5: {count(driver)} "
+              f"after clear: {cleared} ({seconds:.2f} s, tab {rss} MB), after add 4 5: {count(driver)} "
               f"{driver.execute_script('return document.getElementById(arguments[0]).value', 'Edit2')!r}")
         print("load after:", load())
     finally:

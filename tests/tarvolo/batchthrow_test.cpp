@@ -60,12 +60,13 @@ const std::vector<DrawRun> runs = {
 // the targets here, more with wider vectors), as a 4-bit counter fills in 15
 // rounds and a byte counter in 60 rounds or 17 words of 15; and 31, 32, 63,
 // 64, 127 and 128 rounds, where a buffer of at most 4 * 255 draws (31 rounds
-// of 32 lanes, 63 of 16, 127 of 8) ends.
+// of 32 lanes, 63 of 16, 127 of 8) ends, and 62, 126 and 254, where the
+// second buffer, drawn while the first is counted, ends.
 std::vector<std::uint32_t> boundaryDraws()
 {
     std::set<std::uint32_t> draws;
     for (std::uint32_t lanes : {4u, 8u, 16u, 32u, 64u, 128u})
-        for (std::uint32_t rounds : {1u, 2u, 15u, 16u, 30u, 31u, 32u, 60u, 61u, 63u, 64u, 127u, 128u})
+        for (std::uint32_t rounds : {1u, 2u, 15u, 16u, 30u, 31u, 32u, 60u, 61u, 62u, 63u, 64u, 126u, 127u, 128u, 254u})
             for (std::uint32_t d : {rounds * lanes - 1, rounds * lanes, rounds * lanes + 1})
                 draws.insert(d);
     return {draws.begin(), draws.end()};

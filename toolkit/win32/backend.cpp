@@ -6,7 +6,13 @@
 #include "toolkit/win32/formwindow.h"
 #include "toolkit/win32/utf16.h"
 
-// Each kind's create method stands in its peer's file (buttonpeer.cpp...).
+// Each kind's create method stands in its peer's file (buttonpeer.cpp...);
+// the window's stands here, which includes the window's unit, so that the
+// window's unit need not include this one.
+std::unique_ptr<FormPeer> Win32Backend::createForm()
+{
+    return std::make_unique<FormWindow>(applicationWindow().handle());
+}
 
 Win32Backend::Win32Backend() = default;
 Win32Backend::~Win32Backend() = default;

@@ -1,8 +1,6 @@
 #include "toolkit/win32/formwindow.h"
 
 #include "toolkit/clientsize.h"
-#include "toolkit/win32/applicationwindow.h"
-#include "toolkit/win32/backend.h"
 #include "toolkit/win32/controlname.h"
 #include "toolkit/win32/dpi.h"
 #include "toolkit/win32/fonts.h"
@@ -164,9 +162,4 @@ bool FormWindow::message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
     default:
         return false;
     }
-}
-
-std::unique_ptr<FormPeer> Win32Backend::createForm()
-{
-    return std::make_unique<FormWindow>(applicationWindow().handle());
 }
