@@ -11,12 +11,18 @@
 // control kind and offers the few services of the platform that the model
 // needs. Exactly one backend is installed in a program, before the first
 // window is built.
+// Each kind's peer interface stands beside its model class
+// (toolkit/controls/<kind>.h); a backend's peer file includes it.
+#define TOOLKIT_DECLARE_PEER_INTERFACE(Kind) class Kind##Peer;
+TOOLKIT_CONTROL_KINDS(TOOLKIT_DECLARE_PEER_INTERFACE)
+#undef TOOLKIT_DECLARE_PEER_INTERFACE
+
 class Backend {
 public:
     virtual ~Backend() = default;
 
     virtual std::unique_ptr<FormPeer> createForm() = 0;
-    // A maker for each control kind: createButton, createEdit...
+    // A maker for each control kind, create<Kind>, in that kind's peer file.
     TOOLKIT_CONTROL_KINDS(TOOLKIT_DECLARE_PEER_MAKER)
 
     // Shows the error box: the caption, the message as it stands (never read

@@ -6,7 +6,6 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/decimalseparator.h"
-#include "toolkit/fonts.h"
 #include "toolkit/namedvalue.h"
 
 TForm::TForm(TComponent* owner)

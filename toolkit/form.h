@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "toolkit/control.h"
+#include "toolkit/fonts.h"
 
 // A window. A window unit derives from it and builds it from its description
 // with the loader (formloader.h); the class that the build makes from a
@@ -13,7 +14,7 @@
 //
 // Published properties besides those of every control: caption, color
 // (clBtnFace, clWindow), fontName and fontHeight (the classic dialog font and
-// -11 unless set, see fonts.h), and the event OnShow, which runs once, when
+// its height unless set, see fonts.h), and the event OnShow, which runs once, when
 // the window is first shown, before it is drawn. left, top, width and height
 // are the outer frame's position on the screen and its size.
 //
@@ -69,6 +70,6 @@ private:
 
     WindowColor color_ = WindowColor::buttonFace;
     std::string fontName_;
-    int fontHeight_ = -11;
+    int fontHeight_ = classicDialogFontHeight;
     bool shown_ = false;
 };

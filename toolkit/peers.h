@@ -13,7 +13,10 @@
 // label's size in the font in use) and reports what the user did through the
 // callbacks the model gives it; it never calls a handler itself.
 //
-// A backend implements one peer class per control kind (see backend.h).
+// Here stand the base types that every kind's peer shares; each control kind
+// declares its own peer interface beside its model class
+// (toolkit/controls/<kind>.h), and a backend implements one peer class per
+// kind (see backend.h).
 
 // A place and size in pixels, relative to the parent's client area.
 struct Bounds {
@@ -52,20 +55,6 @@ public:
     virtual void setCaption(const std::string& caption) = 0;
 };
 
-class ButtonPeer : public CaptionPeer {
-public:
-    // Called for a click, and for Space or Enter while the button has the focus.
-    std::function<void()> clicked;
-};
-
-class CheckBoxPeer : public CaptionPeer {
-public:
-    // Sets the state without calling toggled.
-    virtual void setChecked(bool on) = 0;
-    // Called after the user changed the state, with the new one.
-    std::function<void(bool on)> toggled;
-};
-
 // A field the user types into: it reports every change the user makes.
 class TextPeer : public ControlPeer {
 public:
@@ -74,58 +63,6 @@ public:
     // Called after the user changed the text, with the whole new one.
     std::function<void(const std::string& text)> edited;
 };
-
-class EditPeer : public TextPeer {
-public:
-    // Selects the whole text, so that typing replaces it.
-    virtual void selectAll() = 0;
-    // Whether the field lays out a text of any length quickly. One that does
-    // not (it lays out its whole text on every change) is given only the
-    // beginning of a long text while the user cannot edit it (textbeginning.h).
-    virtual bool showsWholeText() const { return true; }
-    // A peer that shows the whole text is handed the model's own string in
-    // setText: it stays, holding the field's text, until the next setText or
-    // the peer's end, so the peer draws from it and keeps no copy.
-};
-
-class LabelPeer : public CaptionPeer {
-public:
-    // The control the label names: assistive technology then names that
-    // control by the label's caption, now and whenever the caption changes.
-    virtual void setFocusControl(ControlPeer& control) = 0;
-    // The room its caption takes in the font the window really uses.
-    virtual Extent fittedSize() const = 0;
-};
-
-class ListBoxPeer : public ControlPeer {
-public:
-    virtual void clear() = 0;
-    // Adds a row of itemHeight pixels, the list's row height, for a platform
-    // that sizes its rows one by one.
-    virtual void addItem(const std::string& text, int itemHeight) = 0;
-    // Pixels per row, for the rows there are (and, on a platform whose list
-    // keeps one height for all its rows, those still to come).
-    virtual void setItemHeight(int height) = 0;
-};
-
-// The scroll bars a memo shows.
-enum class ScrollBars { none, horizontal, vertical, both };
-constexpr bool hasHorizontalBar(ScrollBars bars) noexcept
-{
-    return bars == ScrollBars::horizontal || bars == ScrollBars::both;
-}
-constexpr bool hasVerticalBar(ScrollBars bars) noexcept
-{
-    return bars == ScrollBars::vertical || bars == ScrollBars::both;
-}
-
-class MemoPeer : public TextPeer {
-public:
-    // With a horizontal bar, lines are not wrapped.
-    virtual void setScrollBars(ScrollBars bars) = 0;
-};
-
-class PanelPeer : public CaptionPeer {};
 
 // The background colours a window may have.
 enum class WindowColor { buttonFace, window };

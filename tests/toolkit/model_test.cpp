@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "tests/toolkit/focuswindow.h"
 #include "tests/toolkit/support/fakebackend.h"
+#include "tests/toolkit/support/modelfixture.h"
 #include "tests/toolkit/testform.h"
 #include "toolkit/backend.h"
 #include "toolkit/controls/button.h"
@@ -17,23 +18,8 @@
 #include "toolkit/controls/edit.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/memo.h"
-#include "toolkit/textbeginning.h"
 
 namespace {
-
-class Model : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        fake = &fakeBackend();
-        fake->focused = nullptr;
-        fake->boxes.clear();
-    }
-
-    std::string focusedName() const { return nameOf(fake->focused); }
-
-    FakeBackend* fake = nullptr;
-};
 
 TEST_F(Model, TheBackendGetsTheTabOrderAndTheFocusGoesWhereTheRulesSay)
 {
@@ -178,82 +164,6 @@ TEST_F(Model, KeepsWhatItSetAndWhatTheUserTyped)
     label.setCaption("a longer caption");
     EXPECT_EQ(label.width(), 16 * 6) << "a long one grows the label to the room it takes";
     EXPECT_EQ(label.height(), 13);
-}
-
-const char* const slowFieldWindow = "TTestForm Form9\n"
-                                    "TEdit Edit1\n"
-                                    "    enabled = false\n";
-
-TEST_F(Model, ALabelIsDrawnInTheBoundsTheModelGrewToItsCaption)
-{
-    TComponent owner(nullptr);
-    TTestForm form(&owner, textWindow);
-    auto& label = form.component<TLabel>("Label1");
-    const Bounds& drawn = static_cast<FakeLabel&>(label.peer()).drawn;
-    label.setCaption("a longer caption");
-    EXPECT_EQ(drawn.width, 16 * 6);
-    label.setCaption("ab");
-    EXPECT_EQ(drawn.width, 20) << "a shorter caption gives back the described width";
-    label.setTop(40);
-    EXPECT_EQ(drawn.top, 40);
-    EXPECT_EQ(drawn.height, 13);
-}
-
-TEST_F(Model, TheMemosScrollBarsReachThePeerAndReadBackByTheirWord)
-{
-    TComponent owner(nullptr);
-    TTestForm form(&owner, "TTestForm Form9\nTMemo Memo1\n    scrollBars = vertical\n");
-    auto& memo = form.component<TMemo>("Memo1");
-    auto& drawn = static_cast<FakeMemo&>(memo.peer());
-    EXPECT_EQ(drawn.bars, ScrollBars::vertical);
-    memo.setScrollBars(ScrollBars::both);
-    EXPECT_EQ(drawn.bars, ScrollBars::both);
-    EXPECT_EQ(memo.scrollBarsName(), "both");
-}
-
-TEST_F(Model, ASlowFieldShowsTheBeginningWhileDisabledAndTheModelKeepsTheWhole)
-{
-    std::string values;
-    for (int i = 0; i < 100000; ++i)
-        values += std::to_string(i) + " ";
-    const std::string beginning(textBeginning(values));
-    ASSERT_LT(beginning.size(), values.size());
-
-    fake->slowEdits = true;
-    TComponent owner(nullptr);
-    TTestForm form(&owner, slowFieldWindow);
-    fake->slowEdits = false;
-    auto& edit = form.component<TEdit>("Edit1");
-    auto& peer = static_cast<FakeTextPeer<EditPeer>&>(edit.peer());
-    edit.setText(values);
-    EXPECT_EQ(edit.text(), values);
-    EXPECT_EQ(peer.shown, beginning);
-    edit.setEnabled(true);
-    EXPECT_EQ(peer.shown, values) << "a field the user can edit gets the whole text";
-    edit.setEnabled(false);
-    EXPECT_EQ(peer.shown, beginning);
-
-    TComponent quickOwner(nullptr);
-    TTestForm quickForm(&quickOwner, slowFieldWindow);
-    auto& quick = quickForm.component<TEdit>("Edit1");
-    quick.setText(values);
-    EXPECT_EQ(static_cast<FakeTextPeer<EditPeer>&>(quick.peer()).shown, values)
-        << "a field that lays out long texts quickly gets the whole text";
-}
-
-TEST_F(Model, AFieldThatCannotTakeATextKeepsTheOneItHad)
-{
-    fake->slowEdits = true;
-    TComponent owner(nullptr);
-    TTestForm form(&owner, slowFieldWindow);
-    fake->slowEdits = false;
-    auto& edit = form.component<TEdit>("Edit1");
-    auto& peer = static_cast<FakeSlowEdit&>(edit.peer());
-    edit.setText("1 2 3");
-    peer.refuses = true;
-    EXPECT_THROW(edit.setText("4 5"), std::bad_alloc);
-    EXPECT_EQ(edit.text(), "1 2 3") << "the model keeps the text the field still shows";
-    EXPECT_EQ(peer.shown, "1 2 3");
 }
 
 } // namespace

@@ -4,6 +4,16 @@
 
 #include "toolkit/control.h"
 
+// What draws the kind: its peer, one per backend.
+class LabelPeer : public CaptionPeer {
+public:
+    // The control the label names: assistive technology then names that
+    // control by the label's caption, now and whenever the caption changes.
+    virtual void setFocusControl(ControlPeer& control) = 0;
+    // The room its caption takes in the font the window really uses.
+    virtual Extent fittedSize() const = 0;
+};
+
 // A text on the window. It takes the size its description gives and grows,
 // to the right and downwards, only where its caption would otherwise be
 // clipped in the font the window really uses; the peer is given the grown

@@ -5,6 +5,18 @@
 
 #include "toolkit/control.h"
 
+// What draws the kind: its peer, one per backend.
+class ListBoxPeer : public ControlPeer {
+public:
+    virtual void clear() = 0;
+    // Adds a row of itemHeight pixels, the list's row height, for a platform
+    // that sizes its rows one by one.
+    virtual void addItem(const std::string& text, int itemHeight) = 0;
+    // Pixels per row, for the rows there are (and, on a platform whose list
+    // keeps one height for all its rows, those still to come).
+    virtual void setItemHeight(int height) = 0;
+};
+
 // A list of text rows, kept in the order in which they were added.
 // Published: itemHeight (pixels per row).
 class TListBox : public TControl {

@@ -4,6 +4,24 @@
 
 #include "toolkit/control.h"
 
+// The scroll bars a memo shows.
+enum class ScrollBars { none, horizontal, vertical, both };
+constexpr bool hasHorizontalBar(ScrollBars bars) noexcept
+{
+    return bars == ScrollBars::horizontal || bars == ScrollBars::both;
+}
+constexpr bool hasVerticalBar(ScrollBars bars) noexcept
+{
+    return bars == ScrollBars::vertical || bars == ScrollBars::both;
+}
+
+// What draws the kind: its peer, one per backend.
+class MemoPeer : public TextPeer {
+public:
+    // With a horizontal bar, lines are not wrapped.
+    virtual void setScrollBars(ScrollBars bars) = 0;
+};
+
 // A multi-line edit. Published: text (lines separated by "\n"), scrollBars
 // (none, horizontal, vertical, both; with a horizontal bar lines are not
 // wrapped, as the platform's memo does).

@@ -1,5 +1,6 @@
 #include <QPushButton>
 
+#include "toolkit/controls/button.h"
 #include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 

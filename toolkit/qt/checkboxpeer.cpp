@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
+#include "toolkit/controls/checkbox.h"
 #include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 

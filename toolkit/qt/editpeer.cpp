@@ -1,3 +1,4 @@
+#include "toolkit/controls/edit.h"
 #include "toolkit/qt/backend.h"
 #include "toolkit/qt/longtextedit.h"
 #include "toolkit/qt/widgetpeer.h"

@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "toolkit/controls/label.h"
 #include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 

@@ -1,5 +1,6 @@
 #include <QListWidget>
 
+#include "toolkit/controls/listbox.h"
 #include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 

@@ -1,5 +1,6 @@
 #include <QPlainTextEdit>
 
+#include "toolkit/controls/memo.h"
 #include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"
 

@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "toolkit/controls/panel.h"
 #include "toolkit/qt/accessiblerole.h"
 #include "toolkit/qt/backend.h"
 #include "toolkit/qt/widgetpeer.h"

@@ -16,7 +16,7 @@ public:
     virtual QWidget* widget() const = 0;
 };
 
-// A peer of the kind's interface Interface (ButtonPeer...) on a widget of
+// A peer of the kind's interface Interface (<Kind>Peer) on a widget of
 // the class W: the control's common part done once, on the widget.
 template <typename Interface, typename W = QWidget>
 class WidgetPeer : public Interface, public WidgetHolder {

@@ -5,11 +5,23 @@
 #include "toolkit/applicationtitle.h"
 #include "toolkit/clientsize.h"
 #include "toolkit/decimalseparator.h"
+#include "toolkit/fonts.h"
 #include "toolkit/web/backend.h"
 #include "toolkit/web/dom.h"
 
+namespace {
+
+// The page's font stack: its own stand-in for the classic dialog font
+// (Liberation Sans narrowed to its widths, the page's @font-face 'TP Dialog',
+// finishpage.py), then what a browser without it has closest.
+constexpr const char* pageFontStack = "'TP Dialog', 'Liberation Sans', Arial, sans-serif";
+
+} // namespace
+
 WebApplication::WebApplication()
 {
+    dom::setEventCodes();
+    dom::setPageFont(pageFontStack, -classicDialogFontHeight);
     static WebBackend webBackend;
     installBackend(&webBackend);
     dom::setPageTitle(applicationTitle());

@@ -18,12 +18,13 @@ EM_JS_DEPS(toolkit_web, "$UTF8ToString,$stringToUTF8,$lengthBytesUTF8");
 namespace {
 
 // clang-format off
-EM_JS(int, js_create, (const char* kind), { return toolkitPage.create(UTF8ToString(kind)); });
+EM_JS(void, js_set_event_codes, (int clicked, int toggled, int edited, int tab, int backTab), { toolkitPage.setEventCodes({CLICKED: clicked, TOGGLED: toggled, EDITED: edited, TAB: tab, BACK_TAB: backTab}); });
+EM_JS(void, js_add_style, (const char* kind, const char* rules), { toolkitPage.addStyle(UTF8ToString(kind), UTF8ToString(rules)); });
+EM_JS(int, js_create_window, (), { return toolkitPage.createWindow(); });
 EM_JS(void, js_remove, (int h), { toolkitPage.remove(h); });
 EM_JS(void, js_set_id, (int h, const char* id), { toolkitPage.setId(toolkitPage.element(h), UTF8ToString(id)); });
 EM_JS(void, js_append, (int h, int parent), { toolkitPage.append(toolkitPage.element(h), toolkitPage.element(parent)); });
 EM_JS(void, js_set_bounds, (int h, int left, int top, int width, int height), { toolkitPage.setBounds(toolkitPage.element(h), left, top, width, height); });
-EM_JS(void, js_set_label_bounds, (int h, int left, int top, int width, int height), { toolkitPage.setLabelBounds(toolkitPage.element(h), left, top, width, height); });
 EM_JS(int, js_width, (int h), { return toolkitPage.element(h).offsetWidth; });
 EM_JS(int, js_height, (int h), { return toolkitPage.element(h).offsetHeight; });
 EM_JS(void, js_set_enabled, (int h, int on), { toolkitPage.setEnabled(toolkitPage.element(h), on !== 0); });
@@ -33,21 +34,15 @@ EM_JS(void, js_focus, (int h), { toolkitPage.element(h).focus(); });
 EM_JS(void, js_select_all, (int h), { toolkitPage.element(h).select(); });
 EM_JS(int, js_set_attribute, (int h, const char* name, const char* value, int bytes), { const text = toolkitPage.textAt(value, bytes); if (text === null) return 0; toolkitPage.element(h).setAttribute(UTF8ToString(name), text); return 1; });
 EM_JS(int, js_set_caption, (int h, const char* caption, int bytes), { const text = toolkitPage.textAt(caption, bytes); if (text === null) return 0; toolkitPage.setCaption(toolkitPage.element(h), text); return 1; });
-EM_JS(void, js_set_checked, (int h, int on), { toolkitPage.setChecked(toolkitPage.element(h), on !== 0); });
-EM_JS(int, js_checked, (int h), { return toolkitPage.isChecked(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(char*, js_value, (int h), { return toolkitPage.newString(toolkitPage.element(h).value); });
 EM_JS(int, js_set_value, (int h, const char* value, int bytes), { const text = toolkitPage.textAt(value, bytes); if (text === null) return 0; toolkitPage.setValue(toolkitPage.element(h), text); return 1; });
-EM_JS(void, js_set_label_target, (int label, int control), { toolkitPage.setLabelTarget(toolkitPage.element(label), toolkitPage.element(control)); });
-EM_JS(void, js_clear_rows, (int h), { toolkitPage.element(h).replaceChildren(); });
-EM_JS(int, js_add_row, (int h, const char* row, int bytes), { const text = toolkitPage.textAt(row, bytes); if (text === null) return 0; toolkitPage.addRow(toolkitPage.element(h), text); return 1; });
-EM_JS(void, js_set_row_height, (int h, int height), { toolkitPage.setRowHeight(toolkitPage.element(h), height); });
-EM_JS(void, js_set_scroll_bars, (int h, int horizontal, int vertical), { toolkitPage.setScrollBars(toolkitPage.element(h), horizontal !== 0, vertical !== 0); });
 EM_JS(void, js_set_window_color, (int h, int white), { toolkitPage.setWindowColor(toolkitPage.element(h), white !== 0); });
 EM_JS(void, js_set_window_font, (int h, const char* family, int pixels, int classic), { toolkitPage.setFont(toolkitPage.element(h), UTF8ToString(family), pixels, classic !== 0); });
 EM_JS(void, js_set_tab_sequence, (int h, const int* handles, int count), { toolkitPage.setTabSequence(toolkitPage.element(h), Array.from(HEAP32.subarray(handles >> 2, (handles >> 2) + count))); });
 EM_JS(int, js_holds_focus, (int h), { return toolkitPage.holdsFocus(toolkitPage.element(h)) ? 1 : 0; });
 EM_JS(void, js_show_window, (int h), { toolkitPage.showWindow(toolkitPage.element(h)); });
 EM_JS(void, js_set_frame, (int border, int titleBar), { toolkitPage.setFrame(border, titleBar); });
+EM_JS(void, js_set_page_font, (const char* stack, int pixels), { toolkitPage.setPageFont(UTF8ToString(stack), pixels); });
 EM_JS(void, js_show_error_box, (const char* caption, const char* message), { toolkitPage.showErrorBox(UTF8ToString(caption), UTF8ToString(message)); });
 EM_JS(void, js_set_page_title, (const char* title), { toolkitPage.setPageTitle(UTF8ToString(title)); });
 EM_JS(char*, js_page_file_name, (), { return toolkitPage.newString(toolkitPage.pageFileName()); });
@@ -66,16 +61,6 @@ std::string taken(char* text)
     return result;
 }
 
-// The page's answer to a text given to it: 0 where it could not take the
-// text whole (longer than the browser's longest string, or lost in the
-// conversion). The text is then not shown, and the program's memory error
-// says so, as when the program's own memory runs out.
-void takenWhole(int answer)
-{
-    if (answer == 0)
-        throw std::bad_alloc();
-}
-
 int byteCount(const std::string& text)
 {
     return static_cast<int>(text.size());
@@ -85,17 +70,26 @@ int byteCount(const std::string& text)
 
 namespace dom {
 
-int createElement(const char* kind) { return js_create(kind); }
+void takenWhole(int answer)
+{
+    if (answer == 0)
+        throw std::bad_alloc();
+}
+
+void setEventCodes()
+{
+    js_set_event_codes(static_cast<int>(Event::clicked), static_cast<int>(Event::toggled),
+                       static_cast<int>(Event::edited), static_cast<int>(Event::tab),
+                       static_cast<int>(Event::backTab));
+}
+void addStyle(const char* kind, const char* rules) { js_add_style(kind, rules); }
+int createWindow() { return js_create_window(); }
 void removeElement(int handle) { js_remove(handle); }
 void setId(int handle, const std::string& id) { js_set_id(handle, id.c_str()); }
 void appendTo(int handle, int parent) { js_append(handle, parent); }
 void setBounds(int handle, int left, int top, int width, int height)
 {
     js_set_bounds(handle, left, top, width, height);
-}
-void setLabelBounds(int handle, int left, int top, int width, int height)
-{
-    js_set_label_bounds(handle, left, top, width, height);
 }
 int width(int handle) { return js_width(handle); }
 int height(int handle) { return js_height(handle); }
@@ -112,18 +106,11 @@ void setCaption(int handle, const std::string& caption)
 {
     takenWhole(js_set_caption(handle, caption.c_str(), byteCount(caption)));
 }
-void setChecked(int handle, bool on) { js_set_checked(handle, on); }
-bool checked(int handle) { return js_checked(handle) != 0; }
 std::string value(int handle) { return taken(js_value(handle)); }
 void setValue(int handle, const std::string& value)
 {
     takenWhole(js_set_value(handle, value.c_str(), byteCount(value)));
 }
-void setLabelTarget(int label, int control) { js_set_label_target(label, control); }
-void clearRows(int list) { js_clear_rows(list); }
-void addRow(int list, const std::string& text) { takenWhole(js_add_row(list, text.c_str(), byteCount(text))); }
-void setRowHeight(int list, int height) { js_set_row_height(list, height); }
-void setScrollBars(int memo, bool horizontal, bool vertical) { js_set_scroll_bars(memo, horizontal, vertical); }
 void setWindowColor(int form, bool white) { js_set_window_color(form, white); }
 void setWindowFont(int form, const std::string& family, int pixels, bool classic)
 {
@@ -136,6 +123,7 @@ void setTabSequence(int form, const std::vector<int>& handles)
 bool holdsFocus(int form) { return js_holds_focus(form) != 0; }
 void showWindow(int form) { js_show_window(form); }
 void setFrame(int border, int titleBar) { js_set_frame(border, titleBar); }
+void setPageFont(const char* stack, int pixels) { js_set_page_font(stack, pixels); }
 void showErrorBox(const std::string& caption, const std::string& message)
 {
     js_show_error_box(caption.c_str(), message.c_str());

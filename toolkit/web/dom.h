@@ -5,24 +5,33 @@
 
 // The C++ face of the page's scripts (page.js, elements.js, keys.js,
 // errorbox.js): each function is one call into them, on one page element
-// named by the handle that createElement gave it. Texts go both ways as
-// UTF-8.
+// named by its handle. Texts go both ways as UTF-8. A control kind's own
+// element, its setters and its look stand in its peer's file, which makes
+// the element and gets its handle from toolkitPage.add.
 namespace dom {
 
 // What the page reports to a peer (toolkitPage.CLICKED, .TOGGLED, .EDITED,
-// and to a window .TAB and .BACK_TAB for the Tab key and Shift+Tab).
-enum class Event { clicked = 0, toggled = 1, edited = 2, tab = 3, backTab = 4 };
+// and to a window .TAB and .BACK_TAB for the Tab key and Shift+Tab); the
+// page has the codes from setEventCodes.
+enum class Event { clicked, toggled, edited, tab, backTab };
+void setEventCodes();
 
-// Makes the element of a control kind: "form", "button", "checkbox", "edit",
-// "label", "listbox", "memo", "panel".
-int createElement(const char* kind);
+// The look of a control kind (CSS rules), added to the page once, however
+// many elements of the kind there are.
+void addStyle(const char* kind, const char* rules);
+// The page's answer to a text handed to it (toolkitPage.textAt): 0 where it
+// could not take the text whole (longer than the browser's longest string,
+// or lost in the conversion). The text is then not shown, and the program's
+// memory error (std::bad_alloc) says so, as when its own memory runs out.
+void takenWhole(int answer);
+
+// Makes a window's element.
+int createWindow();
 void removeElement(int handle);
 
 void setId(int handle, const std::string& id);
 void appendTo(int handle, int parent);
 void setBounds(int handle, int left, int top, int width, int height);
-// A label's bounds: its least size, which its text may grow.
-void setLabelBounds(int handle, int left, int top, int width, int height);
 // The element's size as the page lays it out.
 int width(int handle);
 int height(int handle);
@@ -35,17 +44,8 @@ void selectAll(int handle);
 void setAttribute(int handle, const char* name, const std::string& value);
 
 void setCaption(int handle, const std::string& caption);
-void setChecked(int handle, bool on);
-bool checked(int handle);
 std::string value(int handle);
 void setValue(int handle, const std::string& value);
-void setLabelTarget(int label, int control);
-
-void clearRows(int list);
-void addRow(int list, const std::string& text);
-void setRowHeight(int list, int height);
-
-void setScrollBars(int memo, bool horizontal, bool vertical);
 
 // The window's background: white (WindowColor::window) or the buttons' grey.
 void setWindowColor(int form, bool white);
@@ -59,6 +59,8 @@ void showWindow(int form);
 
 // The classic window frame that the page draws around every window.
 void setFrame(int border, int titleBar);
+// The page's dialog font: its stack (CSS font-family) and size in pixels.
+void setPageFont(const char* stack, int pixels);
 void showErrorBox(const std::string& caption, const std::string& message);
 void setPageTitle(const std::string& title);
 std::string pageFileName();

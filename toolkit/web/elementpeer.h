@@ -14,12 +14,12 @@ public:
     virtual int element() const = 0;
 };
 
-// A peer of the kind's interface Interface (ButtonPeer...) on a page element
-// of the kind (dom::createElement): the control's common part done once.
+// A peer of the kind's interface Interface on the page element that the
+// kind's peer made (its handle): the control's common part done once.
 template <typename Interface>
 class ElementPeer : public Interface, public ElementHolder {
 public:
-    explicit ElementPeer(const char* kind) : element_(dom::createElement(kind))
+    explicit ElementPeer(int element) : element_(element)
     {
         listenToPage(element_, [this](dom::Event event) { pageEvent(event); });
     }

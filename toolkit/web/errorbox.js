@@ -24,7 +24,7 @@ Object.assign(toolkitPage, {
         text.textContent = message;
         body.append(icon, text);
         const buttons = this.make('div', 'tp-errorbuttons');
-        const ok = this.make('button', 'tp-button');
+        const ok = this.make('button', 'tp-control tp-push');
         ok.type = 'button';
         ok.textContent = 'OK';
         buttons.append(ok);

@@ -10,7 +10,7 @@ namespace {
 // client area that remains.
 class WebFormPeer : public CaptionElementPeer<FormPeer> {
 public:
-    WebFormPeer() : CaptionElementPeer("form") { dom::setVisible(element(), false); }
+    WebFormPeer() : CaptionElementPeer(dom::createWindow()) { dom::setVisible(element(), false); }
 
     void setColor(WindowColor color) override
     {

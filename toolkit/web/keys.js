@@ -1,5 +1,5 @@
 // The keyboard and the busy state: the Tab key walks the window's tab
-// sequence as the model hands it, a button's handler runs while the window
+// sequence as the model hands it, a click's handler runs while the window
 // is drawn busy, and no input reaches the page meanwhile.
 Object.assign(toolkitPage, {
     busy: false,
@@ -19,10 +19,11 @@ Object.assign(toolkitPage, {
         handles.forEach((h) => { this.elements[h].tabIndex = 0; });
     },
 
-    // A button runs its handler after the page has drawn the window as busy
-    // (the wait cursor, input blocked), so a long handler, as the batch
-    // throw, shows the window busy while it runs, as on the desktop.
-    runBusy(button) {
+    // A click is reported, and so its handler runs, after the page has drawn
+    // the window as busy (the wait cursor, input blocked), so a long handler,
+    // as the batch throw, shows the window busy while it runs, as on the
+    // desktop.
+    runBusy(element) {
         if (this.busy)
             return;
         this.setBusy(true);
@@ -32,7 +33,7 @@ Object.assign(toolkitPage, {
                 return;
             done = true;
             try {
-                this.report(button.tpHandle, this.CLICKED);
+                this.report(element.tpHandle, this.CLICKED);
             } finally {
                 this.setBusy(false);
             }

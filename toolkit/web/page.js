@@ -1,22 +1,24 @@
 // The page side of the web backend, its core: the handles by which the C++
 // side (dom.cpp) names the page's elements, the way back for what the user
-// did (_toolkit_web_event), the page's title, file name and language. The
-// other jobs stand in their own files, which add to toolkitPage: the
-// elements and their setters (elements.js), the keys, the Tab order and the
-// busy state (keys.js), the error box (errorbox.js). The build puts them
-// into the page in the order toolkit/web/CMakeLists.txt lists them.
+// did (_toolkit_web_event), the page's title, file name, language and
+// font, the looks the control kinds bring. The other jobs stand in their own
+// files, which add to toolkitPage: the window and what every control's
+// element shares (elements.js), the keys, the Tab order and the busy state
+// (keys.js), the error box (errorbox.js). Each control kind's element, its
+// setters and its look stand in its C++ peer (toolkit/web/<kind>peer.cpp).
+// The build puts the scripts into the page in the order
+// toolkit/web/CMakeLists.txt lists them.
 var toolkitPage = {
     elements: [null],
-    // The codes of _toolkit_web_event (dom.h).
-    CLICKED: 0,
-    TOGGLED: 1,
-    EDITED: 2,
-    TAB: 3,
-    BACK_TAB: 4,
+    // The codes of _toolkit_web_event (CLICKED, TOGGLED, EDITED, TAB,
+    // BACK_TAB) come from C++ at start (dom.h, dom::Event).
+    setEventCodes(codes) { Object.assign(this, codes); },
 
+    // Gives an element its handle, by which C++ names it.
     add(element) {
         this.elements.push(element);
-        return this.elements.length - 1;
+        element.tpHandle = this.elements.length - 1;
+        return element.tpHandle;
     },
     element(handle) { return this.elements[handle]; },
     remove(handle) {
@@ -65,6 +67,24 @@ var toolkitPage = {
         const style = document.documentElement.style;
         style.setProperty('--tp-border', border + 'px');
         style.setProperty('--tp-titlebar', titleBar + 'px');
+    },
+    // The page's dialog font, which the model keeps: the style sheet and a
+    // window's own font draw with it (--tp-font-stack, --tp-font-size).
+    setPageFont(stack, pixels) {
+        const style = document.documentElement.style;
+        style.setProperty('--tp-font-stack', stack);
+        style.setProperty('--tp-font-size', pixels + 'px');
+    },
+    // The look of a control kind, which its peer brings with its first
+    // element: rules added to the page's style once per kind.
+    styledKinds: new Set(),
+    addStyle(kind, rules) {
+        if (this.styledKinds.has(kind))
+            return;
+        this.styledKinds.add(kind);
+        const sheet = new CSSStyleSheet();
+        sheet.replaceSync(rules);
+        document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
     },
     // The application title names the tab and, as the page's heading, which
     // only a screen reader reads, what the page is.

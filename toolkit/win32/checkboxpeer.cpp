@@ -1,3 +1,4 @@
+#include "toolkit/controls/checkbox.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/nativewindow.h"
 

@@ -1,3 +1,4 @@
+#include "toolkit/controls/edit.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/textwindow.h"
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "toolkit/controls/label.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/nativewindow.h"
 #include "toolkit/win32/utf16.h"

@@ -1,3 +1,4 @@
+#include "toolkit/controls/listbox.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/nativewindow.h"
 #include "toolkit/win32/utf16.h"

@@ -1,3 +1,4 @@
+#include "toolkit/controls/memo.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/textwindow.h"
 

@@ -31,7 +31,7 @@ void registerToolkitClass(const wchar_t* name, WNDPROC procedure, UINT style)
 
 HWND parkingWindow()
 {
-    static const HWND parking = CreateWindowExW(0, panelWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+    static const HWND parking = CreateWindowExW(0, holderWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
                                                 nullptr, GetModuleHandleW(nullptr), nullptr);
     return parking;
 }
@@ -55,13 +55,13 @@ void NativeWindow::create(const wchar_t* windowClass, DWORD style, DWORD exStyle
 {
     static const bool registered = [] {
         registerToolkitClass(formWindowClass, &NativeWindow::toolkitClassProcedure, 0);
-        registerToolkitClass(panelWindowClass, &NativeWindow::toolkitClassProcedure, CS_HREDRAW | CS_VREDRAW);
+        registerToolkitClass(holderWindowClass, &NativeWindow::toolkitClassProcedure, CS_HREDRAW | CS_VREDRAW);
         registerToolkitClass(applicationWindowClass, &NativeWindow::toolkitClassProcedure, 0);
         return true;
     }();
     (void)registered;
     const std::wstring_view name(windowClass);
-    const bool own = name == formWindowClass || name == panelWindowClass || name == applicationWindowClass;
+    const bool own = name == formWindowClass || name == holderWindowClass || name == applicationWindowClass;
     const HWND parent = child ? parkingWindow() : owner;
     const HWND hwnd = CreateWindowExW(exStyle, windowClass, L"", style | (child ? WS_CHILD : 0), 0, 0, 0, 0, parent,
                                       nullptr, GetModuleHandleW(nullptr), own ? this : nullptr);

@@ -94,7 +94,7 @@ NativeWindow& nativeWindowOf(ControlPeer& peer);
 // and gives the focus when it is activated.
 void focusWindow(HWND hwnd);
 
-// A peer of the kind's interface (ButtonPeer...) on one native window: the
+// A peer of the kind's interface (<Kind>Peer) on one native window: the
 // control's common part done once.
 template <typename Interface>
 class NativePeer : public Interface, public NativeWindow {

@@ -1,3 +1,4 @@
+#include "toolkit/controls/panel.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/container.h"
 #include "toolkit/win32/controlname.h"
@@ -9,7 +10,7 @@ namespace {
 // A raised panel that holds controls, its caption in the middle.
 class Win32PanelPeer : public CaptionNativePeer<PanelPeer> {
 public:
-    Win32PanelPeer() { create(panelWindowClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT); }
+    Win32PanelPeer() { create(holderWindowClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT); }
 
     void setCaption(const std::string& caption) override
     {

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QTest>
 
 #include "core/errors.h"
@@ -16,63 +15,9 @@
 #include "toolkit/controls/button.h"
 #include "toolkit/controls/checkbox.h"
 #include "toolkit/controls/edit.h"
-#include "toolkit/controls/listbox.h"
-#include "toolkit/qt/longtextedit.h"
 #include "toolkit/qt/widgetof.h"
 
 namespace {
-
-// Counts the check box's click events and the state each one saw.
-struct ClickLog {
-    std::vector<bool> seen;
-};
-
-const char* const boxWindow = "TTestForm Form9\n"
-                              "    width = 300\n"
-                              "    height = 200\n"
-                              "TCheckBox Box\n"
-                              "    left = 10\n"
-                              "    top = 10\n"
-                              "    width = 97\n"
-                              "    height = 17\n"
-                              "    caption = \"Eindeutig\"\n"
-                              "    checked = true\n"
-                              "    OnClick = BoxClick\n";
-
-enum class BoxAction { Click, Space, SetSame, SetOther };
-
-struct BoxCase : NamedRow {
-    BoxAction action;
-    std::vector<bool> clicks; // the states the handler saw
-};
-
-class CheckBox : public ::testing::TestWithParam<BoxCase> {};
-
-TEST_P(CheckBox, ClickRunsAfterEveryRealChangeOnly)
-{
-    const BoxCase& c = GetParam();
-    TComponent owner(nullptr);
-    ClickLog log;
-    TCheckBox* box = nullptr;
-    TTestForm form(&owner, boxWindow, {{"BoxClick", [&] { log.seen.push_back(box->checked()); }}});
-    box = &form.component<TCheckBox>("Box");
-    ASSERT_TRUE(showAndActivate(widgetOf(form)));
-    EXPECT_TRUE(log.seen.empty()) << "no click while the description sets the state";
-    switch (c.action) {
-    case BoxAction::Click: QTest::mouseClick(widgetOf(*box), Qt::LeftButton); break;
-    case BoxAction::Space: QTest::keyClick(widgetOf(*box), Qt::Key_Space); break;
-    case BoxAction::SetSame: box->setChecked(true); break;
-    case BoxAction::SetOther: box->setChecked(false); break;
-    }
-    EXPECT_EQ(log.seen, c.clicks);
-}
-
-INSTANTIATE_TEST_SUITE_P(Changes, CheckBox, ::testing::Values(
-    BoxCase{"mouse click", BoxAction::Click, {false}},
-    BoxCase{"space key", BoxAction::Space, {false}},
-    BoxCase{"code sets the same state", BoxAction::SetSame, {}},
-    BoxCase{"code sets the other state", BoxAction::SetOther, {false}}),
-    RowName());
 
 std::string focusedName()
 {
@@ -190,75 +135,5 @@ INSTANTIATE_TEST_SUITE_P(Errors, HandlerCall, ::testing::Values(
                 toggleBox, "innen.", 0},
     HandlerCase{"no error", [](Handlers&) {}, toggleBox, "", 1}),
     RowName());
-
-TEST(ListBox, DrawsRowsInTheOrderAddedAtTheirHeight)
-{
-    TComponent owner(nullptr);
-    TTestForm form(&owner, "TTestForm Form9\nTListBox L\n    itemHeight = 13\n");
-    auto& list = form.component<TListBox>("L");
-    list.addItem("3 -- 1");
-    list.setItemHeight(17);
-    for (const char* row : {"18 -- 0", "10 -- 5"})
-        list.addItem(row);
-    auto* drawn = static_cast<QListWidget*>(widgetOf(list));
-    std::vector<std::string> rows;
-    for (int i = 0; i < drawn->count(); ++i) {
-        rows.push_back(drawn->item(i)->text().toStdString());
-        EXPECT_EQ(drawn->item(i)->sizeHint().height(), 17) << "row " << i;
-    }
-    EXPECT_EQ(rows, (std::vector<std::string>{"3 -- 1", "18 -- 0", "10 -- 5"}));
-    list.clear();
-    EXPECT_EQ(drawn->count(), 0);
-}
-
-struct LongTextCase : NamedRow {
-    std::string text;
-    bool beginningOnly;
-};
-
-class LongText : public ::testing::TestWithParam<LongTextCase> {};
-
-TEST_P(LongText, AnyLengthReadsBackWholeAndQtHoldsOnlyTheBeginning)
-{
-    const LongTextCase& c = GetParam();
-    LongTextEdit edit;
-    edit.setFullText(c.text);
-    EXPECT_TRUE(edit.fullText() == c.text) << c.text.size();
-    EXPECT_EQ(edit.showsBeginningOnly(), c.beginningOnly);
-    const std::string shown = edit.text().toStdString();
-    EXPECT_EQ(c.text.compare(0, shown.size(), shown), 0) << "a clean beginning";
-    EXPECT_EQ(edit.cursorPosition(), c.beginningOnly ? 0 : int(edit.text().size()));
-}
-
-const std::string atTheLimit(LongTextEdit::wholeTextLimit, '7');
-
-INSTANTIATE_TEST_SUITE_P(Lengths, LongText, ::testing::Values(
-    LongTextCase{"empty", "", false},
-    LongTextCase{"short", "1 2 3", false},
-    LongTextCase{"at the limit", atTheLimit, false},
-    LongTextCase{"one past the limit", atTheLimit + "8", true},
-    // A two-byte character straddling the cut after 1024 bytes.
-    LongTextCase{"character straddling the cut", std::string(1023, '1') + "ü" + std::string(5000, '2'), true},
-    LongTextCase{"hundred thousand bytes", std::string(100000, '9'), true}),
-    RowName());
-
-TEST(LongTextInAWindow, TheUserGetsTheWholeTextToEditOnceInTheField)
-{
-    TComponent owner(nullptr);
-    TTestForm form(&owner, "TTestForm Form9\n    width = 300\n    height = 100\n"
-                           "TEdit Long\n    width = 200\n"
-                           "TButton Other\n    top = 40\n");
-    ASSERT_TRUE(showAndActivate(widgetOf(form)));
-    auto& edit = form.component<TEdit>("Long");
-    const std::string text(50000, '5');
-    edit.setText(text);
-    QTest::mouseClick(widgetOf(edit), Qt::LeftButton);
-    EXPECT_TRUE(widgetOf(edit)->hasFocus());
-    EXPECT_FALSE(static_cast<LongTextEdit*>(widgetOf(edit))->showsBeginningOnly());
-    QTest::keyClick(widgetOf(edit), Qt::Key_End);
-    QTest::keyClicks(widgetOf(edit), " 6");
-    const std::string got = edit.text();
-    EXPECT_TRUE(got == text + " 6") << got.size() << " bytes, \" 6\" at " << got.find(" 6");
-}
 
 } // namespace

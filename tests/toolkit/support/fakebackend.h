@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "toolkit/backend.h"
+#include "toolkit/controlkindheaders.h"
 
 class FakeBackend;
 // The program's one fake backend, installed before its first test.
