@@ -515,10 +515,10 @@ std::uint32_t LanesSideBySide()
 // count multiplies them by 16, which costs less there than in the vector
 // unit.
 using Place = std::uint64_t;
-constexpr std::size_t placeFactor = 16;
+[[maybe_unused]] constexpr std::size_t placeFactor = 16;
 #else
 using Place = std::uint32_t;
-constexpr std::size_t placeFactor = 1;
+[[maybe_unused]] constexpr std::size_t placeFactor = 1;
 #endif
 using DL = hn::ScalableTag<Place>;
 using VL = hn::Vec<DL>;
