@@ -19,7 +19,8 @@ tp_wine_env() {
 }
 
 # tp_wine_prefix PREFIX: sets the environment up for PREFIX and makes the
-# prefix where it is not made completely yet. Tests started side by side
+# prefix where it is not made completely yet (with the screen's DPI of
+# TP_WINE_DPI where that is set). Tests started side by side
 # may all ask at once: a lock beside the prefix lets one make it.
 tp_wine_prefix() {
     tp_wine_env "$1"
@@ -54,6 +55,12 @@ tp_wine_make_prefix() {
     # The controls in the classic look rather than Wine's flat theme.
     "$TP_WINE" reg add 'HKEY_CURRENT_USER\Software\Wine\ThemeManager' /v ThemeActive /d 0 /f \
         </dev/null >/dev/null 2>&1
+    # A screen of another DPI than 96 (TP_WINE_DPI, for the tests at 144 and
+    # 192 dpi), read by every program started after this.
+    if [ -n "${TP_WINE_DPI:-}" ]; then
+        "$TP_WINE" reg add 'HKEY_CURRENT_USER\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "$TP_WINE_DPI" /f </dev/null >/dev/null 2>&1
+    fi
     timeout 60 "$TP_WINESERVER" -w
     touch "$WINEPREFIX/.made"
 }
@@ -72,13 +79,15 @@ tp_wine_server_stop() {
     "$TP_WINESERVER" -k </dev/null >/dev/null 2>&1 || true
 }
 
-# tp_xvfb_start: a virtual screen of its own, on a display chosen under the
-# lock that every X server of the tests honours (desktop_session.py screen);
-# sets DISPLAY, and TP_XVFB_PID for tp_xvfb_stop.
+# tp_xvfb_start [WIDTHxHEIGHT]: a virtual screen of its own (of that size;
+# desktop_session.py's own else), on a display chosen under the lock that
+# every X server of the tests honours (desktop_session.py screen); sets
+# DISPLAY, and TP_XVFB_PID for tp_xvfb_stop.
 tp_xvfb_start() {
     local announced i
     announced="$(mktemp)"
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../tests/packaging/desktop_session.py" screen \
+        ${1:+--size "$1"} \
         sh -c 'echo "$DISPLAY" >"$1"; exec sleep infinity' sh "$announced" </dev/null >/dev/null 2>&1 &
     TP_XVFB_PID=$!
     for i in $(seq 200); do

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,23 @@
 // (letters, digits, "?" and ":" get one; ".", " ", ",", "-" and ")" do not).
 std::string withFullStop(std::string_view message);
 
+// How much of a message the error box shows, in characters (code points): no
+// line longer than errorBoxLineLength, which a box shows on any screen, and
+// no more than errorBoxLength in all, which stays within the screen's height.
+inline constexpr std::size_t errorBoxLineLength = 60;
+inline constexpr std::size_t errorBoxLength = 1200;
+
+// The text the box shows of a message, on every platform alike: a run of
+// more than errorBoxLineLength characters without a blank or line break (a
+// long token the message names) is broken into lines of that length; a text
+// longer than errorBoxLength keeps its beginning and its end with "…" between
+// them. Shorter messages, and those whose words the box wraps itself, stand
+// as they are.
+std::string errorBoxText(std::string_view message);
+
 // Shows the error box through the backend: the application title as caption,
-// the message with its full stop, the stop icon and one OK button, modal.
+// the message with its full stop (as errorBoxText shows it), the stop icon
+// and one OK button, modal.
 // On the desktop it blocks until the user confirms, and the window that was
 // active before is active again afterwards; a browser shows it and returns.
 void showErrorBox(std::string_view message);

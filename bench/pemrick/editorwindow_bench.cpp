@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "pemrick/superq.h"
-#include "toolkit/qt/application.h"
+#include "bench/qtbenchmain.h"
 #include "toolkit/qt/widgetof.h"
 
 namespace {
@@ -168,12 +168,5 @@ BENCHMARK(BM_MemoryGoalSession)->Arg(10'000'000)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUpToolkit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

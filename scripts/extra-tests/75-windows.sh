@@ -5,7 +5,8 @@
 # Wine by ctest, on a virtual screen of this stage's own, in a Wine prefix of
 # the build's own (build-windows/wine). Wine's server is started before
 # ctest and stopped after it: a server that a test's program started would
-# hold ctest's output pipe open until the test's time-out.
+# hold ctest's output pipe open until the test's time-out. The tests of the
+# layout at the screen's DPI run again at 144 and 192 dpi.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/lib.sh"
@@ -23,5 +24,18 @@ trap 'tp_wine_server_stop; tp_xvfb_stop' EXIT
 tp_wine_server_start
 LC_ALL="$TP_WINE_LOCALE" "$TP_WINE" cmd /c exit </dev/null >/dev/null 2>&1
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+# The layout and the error box again on screens of 144 and 192 dpi (150 and
+# 200 %), each in a prefix of its own whose LogPixels says so, on a screen
+# of as many pixels more (1280 by 1024 at 96 dpi).
+for dpi in 144 192; do
+    tp_wine_server_stop
+    tp_xvfb_stop
+    tp_xvfb_start "$((1280 * dpi / 96))x$((1024 * dpi / 96))"
+    TP_WINE_DPI=$dpi tp_wine_prefix "$build/wine-$dpi" # as wine-run.sh names it
+    tp_wine_server_start
+    LC_ALL="$TP_WINE_LOCALE" "$TP_WINE" cmd /c exit </dev/null >/dev/null 2>&1
+    (cd "$build" && TP_WINE_DPI=$dpi ctest --output-on-failure --parallel "$(nproc)" \
+        -R 'AtTheScreensDpi|StaysOnTheScreen')
+done
 echo "windows stage: build $((built - start)) s, Wine prefix $((prefix - built)) s," \
      "tests under Wine $((SECONDS - prefix)) s"

@@ -49,4 +49,22 @@ TEST(ErrorBox, IsModalWithTheStopIconOneOkButtonAndTheTitleAsCaption)
     EXPECT_EQ(widgetOf(form)->windowTitle(), "") << "no title added to a window's caption";
 }
 
+// A message naming a token of 1000 digits: the box shows the model's
+// wrapped text and stays on the screen, OK button and all.
+TEST(ErrorBox, ForAThousandDigitTokenStaysOnTheScreen)
+{
+    TComponent owner(nullptr);
+    const std::string message = "'" + std::string(1000, '9') + "' ist kein gültiger Integerwert";
+    TTestForm form(&owner, "TTestForm Form9\n    width = 300\n    height = 200\n"
+                           "TButton Button1\n    OnClick = Button1Click\n",
+                   {{"Button1Click", [&] { throw Error(message); }}});
+    ASSERT_TRUE(showAndActivate(widgetOf(form)));
+    const std::optional<SeenBox> box = runExpectingOneBox(
+        [&] { QTest::mouseClick(widgetOf(form.component<TButton>("Button1")), Qt::LeftButton); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, errorBoxText(message + "."));
+    EXPECT_TRUE(box->workArea.contains(box->frame)) << box->frame.width() << "x" << box->frame.height();
+    EXPECT_TRUE(box->frame.contains(box->okBounds));
+}
+
 } // namespace

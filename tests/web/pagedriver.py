@@ -282,6 +282,15 @@ class PageTest(unittest.TestCase):
                     focused: document.activeElement.textContent,
                     role: box.getAttribute('role')};""")
 
+    def error_box_places(self):
+        """The open error box's and its OK button's rectangles and the viewport's, each as
+        [left, top, right, bottom] in CSS pixels."""
+        return self.driver.execute_script("""
+            const box = document.querySelector('dialog[open]');
+            const place = (r) => [r.left, r.top, r.right, r.bottom];
+            return [place(box.getBoundingClientRect()), place(box.querySelector('button').getBoundingClientRect()),
+                    [0, 0, document.documentElement.clientWidth, document.documentElement.clientHeight]];""")
+
     def box_open(self):
         return self.driver.execute_script("return !!document.querySelector('dialog[open]')")
 

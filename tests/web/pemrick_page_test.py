@@ -114,6 +114,23 @@ class PemrickPage(PageTest):
                     self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
                     self.assertEqual(self.value("Edit1"), "x")
 
+    def test_the_error_box_for_a_thousand_digit_token_stays_on_the_screen(self):
+        # The token comes in lines of 60 digits (the model's rule, as on the
+        # desktop and Windows); box and OK button inside the viewport.
+        token = "9" * 1000
+        self.type_into("Edit1", token)
+        self.click("Button1")
+        text = self.error_box()["text"]
+        self.assertEqual(text.replace("\n", ""), not_an_integer(token))
+        self.assertEqual(max(len(run) for run in text.replace("\n", " ").split(" ")), 60)
+        box, ok, screen = self.error_box_places()
+        inside = lambda part, area: (part[0] >= area[0] and part[1] >= area[1] and part[2] <= area[2]
+                                     and part[3] <= area[3])
+        self.assertTrue(inside(box, screen), (box, screen))
+        self.assertTrue(inside(ok, box), (ok, box))
+        self.close_box()
+        self.assertEqual(self.shows(), ("6", "1 2 3 4 5 6", False))
+
     def test_a_text_the_browser_cannot_take_is_the_memory_error(self):
         # The browser's decoder gives an empty string for a text past its longest
         # string; here that limit is lowered to 2000 bytes, which the contents of a

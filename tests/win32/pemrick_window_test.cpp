@@ -9,7 +9,10 @@
 #include "tests/pemrick/editorsteps.h"
 #include "superposition/superposition.h"
 #include "tests/superposition/support.h"
+#include "tests/win32/layoutcheck.h"
 #include "tests/win32/windowdriver.h"
+#include "toolkit/errorbox.h"
+#include "toolkit/textbeginning.h"
 
 namespace {
 
@@ -48,6 +51,34 @@ TEST_F(PemrickWindow, StartsWithSixValuesNotUniqueAndTheFocusInTheInput)
     EXPECT_EQ(program->clientSize().cy, 226 - 27);
     EXPECT_EQ(outer.right - outer.left, 489 - 8 + frame.cx);
     EXPECT_EQ(outer.bottom - outer.top, 226 - 27 + frame.cy);
+}
+
+// Run at 96 dpi with the others, and alone on screens of 144 and 192 dpi.
+TEST_F(PemrickWindow, IsLaidOutAtTheScreensDpi)
+{
+    expectLaidOutAtScreenDpi(*program, TP_PEMRICK_WINDOW, {489 - 8, 226 - 27}, "Label1");
+}
+
+// A message naming a token of 1000 digits: the token wrapped into lines,
+// the box and its OK button on the work area (at any DPI the stage runs).
+TEST_F(PemrickWindow, TheErrorBoxForAThousandDigitTokenStaysOnTheScreen)
+{
+    const std::string token(1000, '9');
+    program->type("Edit1", token);
+    program->click("Button1");
+    const std::optional<SeenErrorBox> box = program->errorBox();
+    ASSERT_TRUE(box);
+    const std::string message = "'" + token + "' ist kein gültiger Integerwert.";
+    EXPECT_EQ(box->text, errorBoxText(message));
+    const auto inside = [](const RECT& part, const RECT& area) {
+        return part.left >= area.left && part.top >= area.top && part.right <= area.right &&
+               part.bottom <= area.bottom && part.right > part.left && part.bottom > part.top;
+    };
+    EXPECT_TRUE(inside(box->bounds, box->workArea))
+        << box->bounds.left << "," << box->bounds.top << " " << box->bounds.right << "," << box->bounds.bottom;
+    EXPECT_TRUE(inside(box->okBounds, box->bounds));
+    EXPECT_TRUE(program->closeErrorBox());
+    EXPECT_EQ(count(), "6");
 }
 
 TEST_F(PemrickWindow, EveryButtonAndTheCheckBoxShowTheSetAfterwards)
@@ -129,11 +160,40 @@ TEST_F(PemrickWindow, WorksFromTheKeyboardAlone)
     EXPECT_EQ(count(), "0");
 }
 
-TEST_F(PemrickWindow, EachFieldIsNamedByItsLabel)
+// The names the desktop edition gives over AT-SPI: a field's is its label's
+// caption, a button's and the check box's their own.
+TEST_F(PemrickWindow, EveryControlHasTheNameAScreenReaderReadsOnTheDesktop)
 {
-    EXPECT_EQ(program->accessibleName("Edit3"), "Anzahl");
-    EXPECT_EQ(program->accessibleName("Edit2"), "Inhalt");
-    EXPECT_EQ(program->accessibleName("Edit1"), "Eingabefeld");
+    for (const auto& [control, name] : std::vector<std::pair<std::string, std::string>>{
+             {"Edit3", "Anzahl"},
+             {"Edit2", "Inhalt"},
+             {"Edit1", "Eingabefeld"},
+             {"Button1", "add"},
+             {"Button3", "Sort"},
+             {"Button2", "clear"},
+             {"Button4", "plus"},
+             {"CheckBox1", "Eindeutig"}})
+        EXPECT_EQ(program->accessibleName(control), name) << control;
+}
+
+// The taskbar's entry (and Alt+Tab) shows the application title, the window
+// its caption; minimised, the window goes, and restored from the taskbar it
+// comes back active, with the focus where it was.
+TEST_F(PemrickWindow, TheTaskbarShowsTheTitleAndRestoresTheMinimisedWindow)
+{
+    EXPECT_EQ(program->taskbarEntries(), std::vector<std::string>{"pemrick"});
+    EXPECT_EQ(program->caption(), "Form1");
+    program->type("Edit1", "7");
+    program->minimise();
+    EXPECT_FALSE(program->visible());
+    EXPECT_EQ(program->taskbarEntries(), std::vector<std::string>{"pemrick"});
+    program->restoreFromTaskbar();
+    EXPECT_TRUE(program->visible());
+    EXPECT_TRUE(program->active());
+    EXPECT_EQ(program->focused(), "Edit1");
+    EXPECT_EQ(program->text("Edit1"), "7");
+    program->click("Button1");
+    EXPECT_EQ(contents(), "1 2 3 4 5 6 7");
 }
 
 TEST_F(PemrickWindow, UncheckingNeverBringsRemovedValuesBack)
@@ -146,28 +206,36 @@ TEST_F(PemrickWindow, UncheckingNeverBringsRemovedValuesBack)
     EXPECT_FALSE(program->checked("CheckBox1"));
 }
 
-TEST_F(PemrickWindow, TheContentsFieldKeepsATextBeyondTheSystemsUsualLimit)
+// At a million entries the contents field shows the beginning of the text
+// form: whole tokens, up to the first blank after 4,096 characters (Wine's
+// EDIT took minutes to lay out the whole of it); the set keeps every entry.
+TEST_F(PemrickWindow, TheContentsFieldShowsTheBeginningOfAMillionEntries)
 {
-    // Ten values, then three times "plus" ten steps: 10,000 values, 48,890
-    // characters, beyond an EDIT's usual 30,000.
     TSuperPosition expected(nullptr);
     expected.setEindeutig(false);
     program->click("Button2");
-    for (const char* typed : {"0 1 2 3 4 5 6 7 8 9", "0 10 20 30 40 50 60 70 80 90",
-                                     "0 100 200 300 400 500 600 700 800 900",
-                                     "0 1000 2000 3000 4000 5000 6000 7000 8000 9000"}) {
+    program->type("Edit1", "0 1 2 3 4 5 6 7 8 9");
+    program->click("Button1");
+    expected.addValues("0 1 2 3 4 5 6 7 8 9");
+    for (int step = 10; step <= 100000; step *= 10) {
+        std::string typed = "0";
+        for (int digit = 1; digit < 10; ++digit)
+            typed += " " + std::to_string(digit * step);
         program->type("Edit1", typed);
-        if (expected.count() == 0) {
-            program->click("Button1");
-            expected.addValues(typed);
-        } else {
-            program->click("Button4");
-            expected.plusValues(typed);
-        }
+        program->click("Button4");
+        expected.plusValues(typed);
     }
-    EXPECT_EQ(count(), "10000");
-    EXPECT_GT(expected.valuesAsString().size(), 30000u);
-    EXPECT_EQ(contents(), expected.valuesAsString());
+    EXPECT_EQ(count(), "1000000");
+    const std::string whole = expected.valuesAsString();
+    const std::string shown = contents();
+    EXPECT_EQ(shown, textBeginning(whole));
+    ASSERT_GE(shown.size(), shownTextMinimum);
+    ASSERT_LT(shown.size(), whole.size());
+    EXPECT_EQ(whole[shown.size()], ' ');
+    // Sorting shows the beginning of the sorted set.
+    program->click("Button3");
+    expected.sort();
+    EXPECT_EQ(contents(), textBeginning(expected.valuesAsString()));
 }
 
 TEST_F(PemrickWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero)

@@ -16,9 +16,11 @@
 #include "core/numbers/numberformat.h"
 #include "superposition/random.h"
 #include "tarvolo/batchthrow.h"
+#include "tests/namedrows.h"
 #include "tests/superposition/support.h"
 #include "tests/tarvolo/batchcases.h"
 #include "tests/tarvolo/dicesums.h"
+#include "tests/win32/layoutcheck.h"
 #include "tests/win32/windowdriver.h"
 
 namespace {
@@ -159,19 +161,31 @@ TEST_F(TarvoloWindow, StartsWithTheDiceAndAllTheirSumsAndTheFocusInTheSums)
     EXPECT_EQ(outer.bottom - outer.top, 365 - 27 + frame.cy);
 }
 
-// The fields without a label (the list, the single throw's field) are
-// named by the system's annotation, which Wine does not read back: they are
-// not asked here.
-TEST_F(TarvoloWindow, EachFieldIsNamedByItsLabel)
+// The names and descriptions the desktop edition gives over AT-SPI: a
+// field's name is its label's caption, a button's its own; the list and the
+// single throw's field, which have no label, have names of their own.
+TEST_F(TarvoloWindow, EveryControlHasTheNameAScreenReaderReadsOnTheDesktop)
 {
-    for (const auto& [field, name] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& [control, name] : std::vector<std::pair<std::string, std::string>>{
              {"w1", "W\xc3\xbcrfel 1"},
              {"w2", "W\xc3\xbcrfel 2"},
              {"w3", "W\xc3\xbcrfel 3"},
+             {"alle", "Alle m\xc3\xb6glichen Kombinationen"},
              {"Edit2", "Anzahl"},
              {"Edit3", "Mittelwert"},
-             {"alle", "Alle m\xc3\xb6glichen Kombinationen"}})
-        EXPECT_EQ(window->accessibleName(field), name) << field;
+             {"Button2", "Wirf die Anzahl"},
+             {"ListBox1", "H\xc3\xa4ufigkeiten"},
+             {"Button1", "Ein Wurf"},
+             {"Edit1", "Ergebnis des Wurfs"}})
+        EXPECT_EQ(window->accessibleName(control), name) << control;
+    EXPECT_EQ(window->accessibleDescription("ListBox1"), "Wie oft jede Augensumme von 3 bis 18 gefallen ist");
+    EXPECT_EQ(window->accessibleDescription("Edit1"), "Augensumme des letzten einzelnen Wurfs");
+}
+
+// Run at 96 dpi with the others, and alone on screens of 144 and 192 dpi.
+TEST_F(TarvoloWindow, IsLaidOutAtTheScreensDpi)
+{
+    expectLaidOutAtScreenDpi(*window, TP_TARVOLO_WINDOW, {656 - 8, 365 - 27}, "Label1");
 }
 
 TEST_F(TarvoloWindow, TabWalksTheEnabledControlsPanelByPanel)
@@ -260,39 +274,56 @@ TEST_F(TarvoloWindow, TheMeanHasTheDecimalCommaOfAGermanLocale)
 
 // The title comes from the .exe's file name: the part before its first dot,
 // in lower case after its first letter, by the system's case tables. The
-// error box has it as its caption; the window keeps its own. (Wine names
-// files in the Unix locale's character set, and the German locale need not
-// be installed: the name keeps to ASCII.)
-class TarvoloWindowRenamed : public TarvoloWindow {
+// error box has it as its caption, and the taskbar's entry as its text; the
+// window keeps its own caption. (Wine names files in the Unix locale's
+// character set, and the German locale need not be installed: the names
+// keep to ASCII.)
+struct RenamedProgram : NamedRow {
+    std::wstring fileName;
+    std::string title;
+};
+
+class TarvoloWindowRenamed : public TarvoloWindow, public ::testing::WithParamInterface<RenamedProgram> {
 protected:
     void SetUp() override
     {
-        // Beside the program, in the folder Windows names.
-        const std::wstring program = windowsPath(TP_TARVOLO_EXE);
-        renamed_ = program.substr(0, program.find_last_of(L'\\') + 1) + L"WUERFEL.Spiel.exe";
-        ASSERT_TRUE(CopyFileW(program.c_str(), renamed_.c_str(), FALSE))
-            << toUtf8(program) << " -> " << toUtf8(renamed_) << ": error " << GetLastError();
-        start(toUtf8(renamed_));
+        copy_ = std::make_unique<RenamedCopy>(TP_TARVOLO_EXE, GetParam().fileName);
+        ASSERT_TRUE(copy_->made()) << copy_->failure();
+        start(copy_->path());
     }
     void TearDown() override
     {
         window.reset();
-        DeleteFileW(renamed_.c_str());
+        copy_.reset();
     }
 
 private:
-    std::wstring renamed_;
+    std::unique_ptr<RenamedCopy> copy_;
 };
 
-TEST_F(TarvoloWindowRenamed, NamesTheErrorBoxAfterTheFile)
+TEST_P(TarvoloWindowRenamed, NamesTheErrorBoxAndTheTaskbarsEntryAfterTheFile)
 {
+    const std::string& title = GetParam().title;
+    EXPECT_EQ(window->taskbarEntries(), std::vector<std::string>{title});
     window->type("Edit2", "0");
     window->click("Button2");
     const std::optional<SeenErrorBox> box = window->errorBox();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->caption, "Wuerfel");
+    EXPECT_EQ(box->caption, title);
     EXPECT_EQ(box->text, "Ung\xc3\xbcltige Gleitkommaoperation.");
+    EXPECT_TRUE(box->windowDisabled);
     EXPECT_TRUE(window->closeErrorBox());
+    EXPECT_EQ(window->caption(), "Form2");
+}
+
+INSTANTIATE_TEST_SUITE_P(FileName, TarvoloWindowRenamed,
+                         ::testing::Values(RenamedProgram{{"capitals"}, L"WUERFEL.Spiel.exe", "Wuerfel"},
+                                           RenamedProgram{{"two dots"}, L"Mein.Programm.exe", "Mein"}),
+                         RowName());
+
+TEST_F(TarvoloWindow, TheTaskbarShowsTheTitleAndTheWindowItsCaption)
+{
+    EXPECT_EQ(window->taskbarEntries(), std::vector<std::string>{"tarvolo"});
     EXPECT_EQ(window->caption(), "Form2");
 }
 

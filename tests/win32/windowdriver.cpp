@@ -12,6 +12,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The pixels of a part of the screen, or of an icon drawn on a background
+// (below).
+std::vector<std::uint32_t> pixels(int width, int height, const std::function<void(HDC)>& draw);
+
 // How long a message to the program may take: the largest batch throw
 // included.
 constexpr UINT patience = 600000;
@@ -96,6 +100,14 @@ void sendKey(HWND hwnd, WORD virtualKey, wchar_t character)
 
 } // namespace
 
+int screenDpi()
+{
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 std::wstring windowsPath(const std::string& path)
 {
     using DosName = wchar_t* (*)(const char*);
@@ -111,8 +123,25 @@ std::wstring windowsPath(const std::string& path)
     return toUtf16(path);
 }
 
+RenamedCopy::RenamedCopy(const std::string& program, const std::wstring& fileName)
+{
+    const std::wstring original = windowsPath(program);
+    path_ = original.substr(0, original.find_last_of(L'\\') + 1) + fileName;
+    made_ = CopyFileW(original.c_str(), path_.c_str(), FALSE);
+    if (!made_)
+        failure_ = toUtf8(original) + " -> " + toUtf8(path_) + ": error " + std::to_string(GetLastError());
+}
+
+RenamedCopy::~RenamedCopy()
+{
+    if (made_)
+        DeleteFileW(path_.c_str());
+}
+
 ProgramWindow::ProgramWindow(const std::string& program)
 {
+    static const bool aware = SetProcessDPIAware();
+    (void)aware;
     std::wstring path = windowsPath(program);
     std::wstring commandLine = L"\"" + path + L"\"";
     STARTUPINFOW startup{};
@@ -192,12 +221,15 @@ bool ProgramWindow::enabled(const std::string& name) const
     return IsWindowEnabled(control(name));
 }
 
-std::string ProgramWindow::accessibleName(const std::string& name) const
+namespace {
+
+// One text of a window's client object, as a screen reader asks for it.
+std::string accessibleText(HWND hwnd, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*))
 {
     static const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     (void)com;
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control(name), DWORD(OBJID_CLIENT), IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(hwnd, DWORD(OBJID_CLIENT), IID_IAccessible,
                                           reinterpret_cast<void**>(&object))))
         return {};
     VARIANT self{};
@@ -205,12 +237,81 @@ std::string ProgramWindow::accessibleName(const std::string& name) const
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
     std::string read;
-    if (SUCCEEDED(object->get_accName(self, &text)) && text) {
+    if (SUCCEEDED((object->*get)(self, &text)) && text) {
         read = toUtf8(std::wstring(text, SysStringLen(text)));
         SysFreeString(text);
     }
     object->Release();
     return read;
+}
+
+struct EntrySearch {
+    DWORD process = 0;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK findEntries(HWND hwnd, LPARAM parameter)
+{
+    auto& search = *reinterpret_cast<EntrySearch*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    const auto exStyle = DWORD(GetWindowLongW(hwnd, GWL_EXSTYLE));
+    const bool entry = (exStyle & WS_EX_APPWINDOW) ||
+                       (!GetWindow(hwnd, GW_OWNER) && !(exStyle & WS_EX_TOOLWINDOW));
+    if (process == search.process && IsWindowVisible(hwnd) && entry)
+        search.found.push_back(hwnd);
+    return TRUE;
+}
+
+} // namespace
+
+std::string ProgramWindow::accessibleName(const std::string& name) const
+{
+    return accessibleText(control(name), &IAccessible::get_accName);
+}
+
+std::string ProgramWindow::accessibleDescription(const std::string& name) const
+{
+    return accessibleText(control(name), &IAccessible::get_accDescription);
+}
+
+std::vector<std::string> ProgramWindow::taskbarEntries() const
+{
+    EntrySearch search{process_.dwProcessId, {}};
+    EnumWindows(&findEntries, reinterpret_cast<LPARAM>(&search));
+    std::vector<std::string> texts;
+    for (HWND entry : search.found)
+        texts.push_back(toUtf8(windowText(entry)));
+    return texts;
+}
+
+bool ProgramWindow::visible() const
+{
+    return IsWindowVisible(window_);
+}
+
+bool ProgramWindow::active() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(process_.dwThreadId, &info) && info.hwndActive == window_;
+}
+
+void ProgramWindow::minimise()
+{
+    PostMessageW(window_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    waitFor([&] { return !visible(); }, 5s);
+    settle();
+}
+
+void ProgramWindow::restoreFromTaskbar()
+{
+    EntrySearch search{process_.dwProcessId, {}};
+    EnumWindows(&findEntries, reinterpret_cast<LPARAM>(&search));
+    for (HWND entry : search.found)
+        PostMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    waitFor([&] { return visible() && active(); }, 5s);
+    settle();
 }
 
 std::string ProgramWindow::focused() const
@@ -220,6 +321,40 @@ std::string ProgramWindow::focused() const
     if (!GetGUIThreadInfo(process_.dwThreadId, &info) || !info.hwndFocus)
         return {};
     return nameOf(info.hwndFocus);
+}
+
+RECT ProgramWindow::bounds(const std::string& name) const
+{
+    const HWND hwnd = control(name);
+    RECT place{};
+    GetWindowRect(hwnd, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+SIZE ProgramWindow::clientSizeOf(const std::string& name) const
+{
+    RECT area{};
+    GetClientRect(control(name), &area);
+    return {area.right - area.left, area.bottom - area.top};
+}
+
+std::vector<std::vector<bool>> ProgramWindow::ink(const std::string& name) const
+{
+    RECT place{};
+    GetWindowRect(control(name), &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    const auto shown = pixels(width, height, [&](HDC dc) {
+        const HDC screen = GetDC(nullptr);
+        BitBlt(dc, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
+    std::vector<std::vector<bool>> rows(std::size_t(height), std::vector<bool>(std::size_t(width), false));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            rows[std::size_t(y)][std::size_t(x)] = shown[std::size_t(y) * std::size_t(width) + std::size_t(x)] == 0;
+    return rows;
 }
 
 RECT ProgramWindow::outerBounds() const
@@ -411,6 +546,10 @@ std::optional<SeenErrorBox> ProgramWindow::errorBox(std::chrono::milliseconds wa
     EnumChildWindows(box, &collectButton, reinterpret_cast<LPARAM>(&seen.buttons));
     seen.windowDisabled = !IsWindowEnabled(window_);
     seen.ownedByWindow = GetWindow(box, GW_OWNER) == window_;
+    GetWindowRect(box, &seen.bounds);
+    if (const HWND ok = GetDlgItem(box, IDOK))
+        GetWindowRect(ok, &seen.okBounds);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &seen.workArea, 0);
     return seen;
 }
 

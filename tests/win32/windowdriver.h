@@ -34,6 +34,11 @@ struct SeenErrorBox {
     bool windowDisabled = false;
     // Whether the box belongs to the program's window.
     bool ownedByWindow = false;
+    // The box's and its OK button's places on the screen, and the screen's
+    // work area.
+    RECT bounds{};
+    RECT okBounds{};
+    RECT workArea{};
 };
 
 class ProgramWindow {
@@ -57,12 +62,32 @@ public:
     std::vector<std::string> rows(const std::string& name) const;
     bool checked(const std::string& name) const;
     bool enabled(const std::string& name) const;
-    // The name a screen reader reads for the control (its client object's
-    // accName, through the system's accessibility).
+    // The name and the description a screen reader reads for the control
+    // (its client object's accName and accDescription, through the system's
+    // accessibility).
     std::string accessibleName(const std::string& name) const;
+    std::string accessibleDescription(const std::string& name) const;
+    // The texts of the program's entries on the taskbar and in Alt+Tab: its
+    // visible top-level windows that have no owner and are no tool windows,
+    // or that ask for an entry (WS_EX_APPWINDOW).
+    std::vector<std::string> taskbarEntries() const;
+    // Whether the window is shown, and whether it is the active one.
+    bool visible() const;
+    bool active() const;
+    // The window's minimise box clicked; the program's entry on the taskbar
+    // clicked to restore it.
+    void minimise();
+    void restoreFromTaskbar();
     // The name of the control with the keyboard focus, the window's own name
     // when the window itself has it, empty when neither has.
     std::string focused() const;
+    // The control's place and size in its parent's client area, and the
+    // size of its own client area.
+    RECT bounds(const std::string& name) const;
+    SIZE clientSizeOf(const std::string& name) const;
+    // Which pixels of the control's window (its frame included) the screen
+    // shows in the text colour (black), row by row.
+    std::vector<std::vector<bool>> ink(const std::string& name) const;
     // The window's outer place and size, and its client area's size.
     RECT outerBounds() const;
     SIZE clientSize() const;
@@ -111,6 +136,30 @@ private:
     HWND window_ = nullptr;
 };
 
+// The DPI of the screen, as a program aware of it sees it (the driver is
+// one: it reads the program's windows in the screen's own pixels).
+int screenDpi();
+
 // A path as Windows names it; under Wine a Unix path becomes its drive's
 // path.
 std::wstring windowsPath(const std::string& path);
+
+// A copy of the program under another file name in the same folder, for a
+// test that starts it so; the copy goes with the object.
+class RenamedCopy {
+public:
+    RenamedCopy(const std::string& program, const std::wstring& fileName);
+    ~RenamedCopy();
+    RenamedCopy(const RenamedCopy&) = delete;
+    RenamedCopy& operator=(const RenamedCopy&) = delete;
+
+    bool made() const noexcept { return made_; }
+    // The copy's path, or what went wrong.
+    std::string path() const { return toUtf8(path_); }
+    std::string failure() const { return failure_; }
+
+private:
+    std::wstring path_;
+    std::string failure_;
+    bool made_ = false;
+};

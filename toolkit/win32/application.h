@@ -3,9 +3,10 @@
 #include "toolkit/application.h"
 
 // The application object of a program on Windows (see
-// toolkit/application.h): it sets up COM for the accessibility
-// annotations, installs the Win32 backend and watches the decimal separator
-// of the user's locale. The programs take no command line.
+// toolkit/application.h): it sets up COM for the accessible objects that
+// the controls hand to screen readers, installs the Win32 backend and
+// watches the decimal separator of the user's locale. The programs take no
+// command line.
 //
 //     int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 //     {

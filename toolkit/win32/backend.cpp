@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/win32/applicationwindow.h"
 #include "toolkit/win32/formwindow.h"
 #include "toolkit/win32/utf16.h"
 
@@ -10,12 +11,27 @@
 // window's unit need not include this one.
 std::unique_ptr<FormPeer> Win32Backend::createForm()
 {
-    return std::make_unique<FormWindow>();
+    return std::make_unique<FormWindow>(applicationWindow().handle());
+}
+
+Win32Backend::Win32Backend() = default;
+Win32Backend::~Win32Backend() = default;
+
+ApplicationWindow& Win32Backend::applicationWindow()
+{
+    if (!applicationWindow_)
+        applicationWindow_ = std::make_unique<ApplicationWindow>();
+    return *applicationWindow_;
 }
 
 void Win32Backend::showErrorBox(const std::string& caption, const std::string& message)
 {
+    // The active window, or the main window while the taskbar's entry is
+    // active (it has no size: a box over it would disable nothing that a
+    // user sees).
     HWND owner = GetActiveWindow();
+    if (applicationWindow_ && owner == applicationWindow_->handle())
+        owner = nullptr;
     if (!owner && mainWindow_ && IsWindowVisible(mainWindow_))
         owner = mainWindow_;
     // The box's text is shown as it stands: a message box reads no markup and
@@ -28,6 +44,7 @@ void Win32Backend::run(FormPeer& mainWindow)
 {
     auto& window = dynamic_cast<FormWindow&>(mainWindow);
     mainWindow_ = window.handle();
+    applicationWindow().setMainWindow(mainWindow_);
     window.endProgramOnClose();
     mainWindow.show();
     MSG msg;
@@ -36,6 +53,7 @@ void Win32Backend::run(FormPeer& mainWindow)
         DispatchMessageW(&msg);
     }
     mainWindow_ = nullptr;
+    applicationWindow().setMainWindow(nullptr);
 }
 
 std::string Win32Backend::executablePath() const

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include <windows.h>
 
 #include "toolkit/backend.h"
+
+class ApplicationWindow;
 
 // The Windows backend: plain Win32 controls as peers, the program's own
 // message loop, the error box as a MessageBoxW. Win32Application
 // (application.h) installs it.
 class Win32Backend : public Backend {
 public:
+    Win32Backend();
+    ~Win32Backend() override;
+
     // Each in the kind's own peer file (buttonpeer.cpp...).
     std::unique_ptr<FormPeer> createForm() override;
     TOOLKIT_CONTROL_KINDS(TOOLKIT_OVERRIDE_PEER_MAKER)
@@ -24,5 +31,10 @@ public:
     std::string lowerCase(const std::string& text) const override;
 
 private:
+    // The program's entry on the taskbar, which owns its windows; made with
+    // the first window, when the application title is known.
+    ApplicationWindow& applicationWindow();
+
+    std::unique_ptr<ApplicationWindow> applicationWindow_;
     HWND mainWindow_ = nullptr;
 };

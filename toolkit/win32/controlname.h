@@ -7,7 +7,9 @@
 inline constexpr const wchar_t* controlNameProperty = L"ToolkitControlName";
 
 // The window classes of the toolkit's own windows, for finding them from
-// outside: a window, and a plain holder of controls (a control kind that
-// holds others draws on it; the controls not yet placed wait on one).
+// outside: a window, a plain holder of controls (a control kind that
+// holds others draws on it; the controls not yet placed wait on one), and
+// the program's entry on the taskbar (applicationwindow.h).
 inline constexpr const wchar_t* formWindowClass = L"ToolkitForm";
 inline constexpr const wchar_t* holderWindowClass = L"ToolkitHolder";
+inline constexpr const wchar_t* applicationWindowClass = L"ToolkitApplication";

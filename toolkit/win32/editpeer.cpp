@@ -11,6 +11,10 @@ public:
         create(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         liftLengthLimit();
     }
+    // An EDIT lays out its whole text on every change, at a cost that grows
+    // with the square of its length under Wine: a field the user cannot
+    // edit is given the beginning of a long text (the model's).
+    bool showsWholeText() const override { return false; }
     void selectAll() override { SendMessageW(handle(), EM_SETSEL, 0, -1); }
 };
 

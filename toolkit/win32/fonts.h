@@ -8,5 +8,7 @@
 // pixel height the model resolved (negative: the characters' height, as
 // Windows writes it). The classic dialog font is the system's own, a bitmap
 // font that Windows and Wine both carry, so the windows keep the widths they
-// were laid out in.
-HFONT createWindowFont(const WindowFont& font);
+// were laid out in. A bitmap font comes in a few sizes only: a window scaled
+// to another DPI than 96 (scaled true) asks for an outline
+// font, which takes any height: the system's dialog font.
+HFONT createWindowFont(const WindowFont& font, bool scaled = false);

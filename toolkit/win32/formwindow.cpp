@@ -2,6 +2,7 @@
 
 #include "toolkit/clientsize.h"
 #include "toolkit/win32/controlname.h"
+#include "toolkit/win32/dpi.h"
 #include "toolkit/win32/fonts.h"
 
 namespace {
@@ -11,9 +12,9 @@ constexpr DWORD formExStyle = WS_EX_WINDOWEDGE;
 
 } // namespace
 
-FormWindow::FormWindow()
+FormWindow::FormWindow(HWND owner)
 {
-    create(formWindowClass, formStyle, formExStyle, false);
+    create(formWindowClass, formStyle, formExStyle, false, owner);
 }
 
 FormWindow::~FormWindow()
@@ -27,13 +28,23 @@ FormWindow::~FormWindow()
 
 void FormWindow::setBounds(const Bounds& b)
 {
-    // The frame this window gets on this system, as Windows computes it.
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, formStyle, FALSE, formExStyle);
-    const Extent frameSize{frame.right - frame.left, frame.bottom - frame.top};
-    const Extent client = clientSizeFor({b.width, b.height}, frameSize);
-    SetWindowPos(handle(), nullptr, b.left, b.top, client.width + frameSize.width,
-                 client.height + frameSize.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    described_ = b;
+    place();
+}
+
+void FormWindow::place()
+{
+    // The client area the rule gives in the frame this system draws at 96
+    // dpi, scaled; the frame around it as this system draws it at the
+    // screen's DPI (a frame does not grow in proportion).
+    const UINT dpi = windowDpi(handle());
+    const SIZE describedFrame = windowFrame(formStyle, formExStyle, describedDpi);
+    const Extent client = clientSizeFor({described_.width, described_.height},
+                                              {describedFrame.cx, describedFrame.cy});
+    const SIZE frame = windowFrame(formStyle, formExStyle, dpi);
+    SetWindowPos(handle(), nullptr, scaled(described_.left, dpi), scaled(described_.top, dpi),
+                 scaled(client.width, dpi) + frame.cx, scaled(client.height, dpi) + frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::setColor(WindowColor color)
@@ -44,8 +55,17 @@ void FormWindow::setColor(WindowColor color)
 
 void FormWindow::setFont(const WindowFont& font)
 {
+    describedFont_ = font;
+    applyFont();
+}
+
+void FormWindow::applyFont()
+{
+    WindowFont font = describedFont_;
+    const UINT dpi = windowDpi(handle());
+    font.height = scaled(font.height, dpi);
     const HFONT previous = font_;
-    font_ = createWindowFont(font);
+    font_ = createWindowFont(font, dpi != describedDpi);
     SendMessageW(handle(), WM_SETFONT, WPARAM(font_), TRUE);
     if (previous)
         DeleteObject(previous);
@@ -84,9 +104,22 @@ bool FormWindow::message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
         return true;
     switch (msg) {
     case WM_SHOWWINDOW:
-        // Each time the window is shown, before it is drawn.
-        if (wParam && shown)
+        // Each time the window is shown, before it is drawn; not when the
+        // system shows it again with its restored owner.
+        if (wParam && !lParam && shown)
             shown();
+        return false;
+    case WM_SYSCOMMAND:
+        // The window's minimise box minimises the program's entry on the
+        // taskbar, which hides its windows: restoring the entry brings them
+        // back.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (const HWND owner = GetWindow(handle(), GW_OWNER)) {
+                ShowWindow(owner, SW_MINIMIZE);
+                result = 0;
+                return true;
+            }
+        }
         return false;
     case WM_ACTIVATE:
         // The control that had the focus gets it back when the window is
@@ -104,6 +137,22 @@ bool FormWindow::message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
             return true;
         }
         return false;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another DPI: the font, every control and the
+        // window itself in the new one's pixels, where the system put it.
+        applyFont();
+        EnumChildWindows(handle(), [](HWND child, LPARAM) -> BOOL {
+            if (NativeWindow* control = nativeWindowOf(child))
+                control->rescale();
+            return TRUE;
+        }, 0);
+        place();
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle(), nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        result = 0;
+        return true;
+    }
     case WM_CLOSE:
         ShowWindow(handle(), SW_HIDE);
         if (endsProgram_)

@@ -6,12 +6,14 @@
 #include "toolkit/win32/nativewindow.h"
 
 // A top-level window of the toolkit: its frame fitted by the toolkit's
-// client-size rule, its background colour and font handed to its controls,
-// the Tab key reported to the model, which walks its tab sequence, the focus
-// kept while another window (the error box) is active.
+// client-size rule, laid out at its screen's DPI (dpi.h), its background
+// colour and font handed to its controls, the Tab key reported to the model,
+// which walks its tab sequence, the focus kept while another window (the
+// error box) is active.
 class FormWindow : public CaptionNativePeer<FormPeer> {
 public:
-    FormWindow();
+    // Owned by the program's entry on the taskbar (applicationwindow.h).
+    explicit FormWindow(HWND owner);
     ~FormWindow() override;
 
     // Closing this window ends the message loop (the main window).
@@ -31,7 +33,12 @@ public:
     bool tabKey(bool backwards) override;
 
 private:
+    // The place, the size and the font, at the DPI of the window's screen.
+    void place() override;
+    void applyFont();
+
     Container container_;
+    WindowFont describedFont_;
     HFONT font_ = nullptr;
     int color_ = COLOR_BTNFACE;
     HWND lastFocus_ = nullptr;

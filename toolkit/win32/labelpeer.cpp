@@ -19,25 +19,37 @@ public:
         setWindowText(caption);
         fit();
         if (buddy_)
-            setAccessibleText(buddy_, AccessibleText::name, caption);
-    }
-    void setBounds(const Bounds& b) override
-    {
-        described_ = b;
-        fit();
+            buddy_->setLabelCaption(caption);
     }
     void setFocusControl(ControlPeer& control) override
     {
-        buddy_ = nativeWindowOf(control).handle();
-        setAccessibleText(buddy_, AccessibleText::name, windowText());
-        // Where the system's annotation is missing (Wine), a control is named
-        // by the nearest static text above it in the z-order, as in a
-        // dialog: the label goes right above its control.
-        const HWND above = GetWindow(buddy_, GW_HWNDPREV);
-        if (GetParent(buddy_) == GetParent(handle()) && above != handle())
-            SetWindowPos(handle(), above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        buddy_ = &nativeWindowOf(control);
+        buddy_->setLabelCaption(windowText());
     }
+    // In described pixels, as the model lays out; rounded up, so that a
+    // caption never gets less room than it takes.
     Extent fittedSize() const override
+    {
+        const Extent room = fittedRoom();
+        const int dpi = int(windowDpi(handle()));
+        const auto described = [dpi](int pixels) { return (pixels * int(describedDpi) + dpi - 1) / dpi; };
+        return {described(room.width), described(room.height)};
+    }
+    bool message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        if (msg != WM_SETFONT)
+            return false;
+        result = original(msg, wParam, lParam);
+        fit();
+        return true;
+    }
+
+protected:
+    void place() override { fit(); }
+
+private:
+    // The room the caption takes in the font in use, in the screen's pixels.
+    Extent fittedRoom() const
     {
         const std::wstring caption = toUtf16(windowText());
         const HDC dc = GetDC(handle());
@@ -50,25 +62,16 @@ public:
         ReleaseDC(handle(), dc);
         return {int(size.cx), int(metrics.tmHeight)};
     }
-    bool message(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override
-    {
-        if (msg != WM_SETFONT)
-            return false;
-        result = original(msg, wParam, lParam);
-        fit();
-        return true;
-    }
-
-private:
+    // The described bounds at the screen's DPI, grown to the caption.
     void fit()
     {
-        const Extent fitted = fittedSize();
-        SetWindowPos(handle(), nullptr, described_.left, described_.top, std::max(described_.width, fitted.width),
-                     std::max(described_.height, fitted.height), SWP_NOZORDER | SWP_NOACTIVATE);
+        const Bounds b = scaled(described_, windowDpi(handle()));
+        const Extent room = fittedRoom();
+        SetWindowPos(handle(), nullptr, b.left, b.top, std::max(b.width, room.width), std::max(b.height, room.height),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    Bounds described_;
-    HWND buddy_ = nullptr;
+    NativeWindow* buddy_ = nullptr;
 };
 
 } // namespace

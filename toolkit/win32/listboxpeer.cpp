@@ -17,7 +17,7 @@ public:
     void setItemHeight(int height) override
     {
         itemHeight_ = height;
-        SendMessageW(handle(), LB_SETITEMHEIGHT, 0, height);
+        applyItemHeight();
     }
     // A new font sets the rows' height from the font: the model's height
     // is set again after it.
@@ -26,12 +26,23 @@ public:
         if (msg != WM_SETFONT)
             return false;
         result = original(msg, wParam, lParam);
-        if (itemHeight_ > 0)
-            SendMessageW(handle(), LB_SETITEMHEIGHT, 0, itemHeight_);
+        applyItemHeight();
         return true;
+    }
+    void rescale() override
+    {
+        NativePeer::rescale();
+        applyItemHeight();
     }
 
 private:
+    // The described height at the screen's DPI.
+    void applyItemHeight()
+    {
+        if (itemHeight_ > 0)
+            SendMessageW(handle(), LB_SETITEMHEIGHT, 0, scaled(itemHeight_, windowDpi(handle())));
+    }
+
     int itemHeight_ = 0;
 };
 

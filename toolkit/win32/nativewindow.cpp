@@ -51,17 +51,18 @@ NativeWindow::~NativeWindow()
         GlobalDeleteAtom(name_);
 }
 
-void NativeWindow::create(const wchar_t* windowClass, DWORD style, DWORD exStyle, bool child)
+void NativeWindow::create(const wchar_t* windowClass, DWORD style, DWORD exStyle, bool child, HWND owner)
 {
     static const bool registered = [] {
         registerToolkitClass(formWindowClass, &NativeWindow::toolkitClassProcedure, 0);
         registerToolkitClass(holderWindowClass, &NativeWindow::toolkitClassProcedure, CS_HREDRAW | CS_VREDRAW);
+        registerToolkitClass(applicationWindowClass, &NativeWindow::toolkitClassProcedure, 0);
         return true;
     }();
     (void)registered;
     const std::wstring_view name(windowClass);
-    const bool own = name == formWindowClass || name == holderWindowClass;
-    const HWND parent = child ? parkingWindow() : nullptr;
+    const bool own = name == formWindowClass || name == holderWindowClass || name == applicationWindowClass;
+    const HWND parent = child ? parkingWindow() : owner;
     const HWND hwnd = CreateWindowExW(exStyle, windowClass, L"", style | (child ? WS_CHILD : 0), 0, 0, 0, 0, parent,
                                       nullptr, GetModuleHandleW(nullptr), own ? this : nullptr);
     if (!own)
@@ -154,6 +155,15 @@ LRESULT NativeWindow::dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
         hwnd_ = nullptr;
         return result;
     }
+    // A reader asks for the control's client object: it gets one that
+    // answers the control's name and description, where it has any.
+    if (msg == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        const AccessibleTexts texts{accessibleName_.empty() ? labelCaption_ : accessibleName_,
+                                    accessibleDescription_};
+        if (!texts.empty())
+            if (const LRESULT object = accessibleObjectResult(hwnd_, wParam, texts))
+                return object;
+    }
     LRESULT result = 0;
     if (message(msg, wParam, lParam, result))
         return result;
@@ -171,6 +181,21 @@ void NativeWindow::setWindowName(const std::string& name)
         GlobalDeleteAtom(name_);
     name_ = GlobalAddAtomW(toUtf16(name).c_str());
     SetPropW(hwnd_, controlNameProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(name_)));
+}
+
+void NativeWindow::setAccessibleName(const std::string& name)
+{
+    accessibleName_ = toUtf16(name);
+}
+
+void NativeWindow::setAccessibleDescription(const std::string& description)
+{
+    accessibleDescription_ = toUtf16(description);
+}
+
+void NativeWindow::setLabelCaption(const std::string& caption)
+{
+    labelCaption_ = toUtf16(caption);
 }
 
 std::string NativeWindow::windowText() const

@@ -5,7 +5,8 @@
 #include <windows.h>
 
 #include "toolkit/peers.h"
-#include "toolkit/win32/accessibletext.h"
+#include "toolkit/win32/accessibleobject.h"
+#include "toolkit/win32/dpi.h"
 
 // What every Win32 peer is: one window, a standard control (BUTTON, EDIT,
 // LISTBOX, STATIC) or one of the toolkit's own classes (a window, a panel).
@@ -38,14 +39,25 @@ public:
     // The Tab key pressed in the window: a window reports it to the model,
     // which moves the focus along its tab sequence, and answers true.
     virtual bool tabKey(bool) { return false; }
+    // The window's screen has another DPI (dpi.h): the control takes its
+    // place and size anew.
+    virtual void rescale() {}
 
     // The control's name, carried by its window (controlname.h).
     void setWindowName(const std::string& name);
+    // What a screen reader reads for the control (accessibleobject.h): the
+    // name and description the model gives it, and the caption of the label
+    // that names it, read where the control has no name of its own.
+    void setAccessibleName(const std::string& name);
+    void setAccessibleDescription(const std::string& description);
+    void setLabelCaption(const std::string& caption);
 
 protected:
     // Makes the window: a control as a hidden child of the parking window
-    // until the model names its parent; a window (child false) on its own.
-    void create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0, bool child = true);
+    // until the model names its parent; a window (child false) on its own,
+    // owned by the owner given.
+    void create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0, bool child = true,
+                HWND owner = nullptr);
     // Makes it again in the same place with other styles (what a standard
     // control takes only when it is made): its text, bounds, state and font
     // carry over.
@@ -67,6 +79,9 @@ private:
     HWND hwnd_ = nullptr;
     WNDPROC original_ = nullptr;
     ATOM name_ = 0;
+    std::wstring accessibleName_;
+    std::wstring accessibleDescription_;
+    std::wstring labelCaption_;
 };
 
 // The peer behind a window, if it is one of the toolkit's.
@@ -90,24 +105,36 @@ public:
         SetParent(handle(), nativeWindowOf(parent).handle());
         // The parent's font, as a dialog's controls take their dialog's.
         SendMessageW(handle(), WM_SETFONT, SendMessageW(GetParent(handle()), WM_GETFONT, 0, 0), FALSE);
+        // In the pixels of the parent's screen.
+        place();
         ShowWindow(handle(), SW_SHOWNA);
     }
+    // The described bounds, in the pixels of the window's screen (dpi.h).
     void setBounds(const Bounds& b) override
     {
-        SetWindowPos(handle(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        described_ = b;
+        place();
     }
+    void rescale() override { place(); }
     void setEnabled(bool on) override { EnableWindow(handle(), on); }
     void setVisible(bool on) override { ShowWindow(handle(), on ? SW_SHOWNA : SW_HIDE); }
     bool hasFocus() const override { return GetFocus() == handle(); }
     void focus() override { focusWindow(handle()); }
-    void setAccessibleName(const std::string& name) override
-    {
-        setAccessibleText(handle(), AccessibleText::name, name);
-    }
+    void setAccessibleName(const std::string& name) override { NativeWindow::setAccessibleName(name); }
     void setAccessibleDescription(const std::string& description) override
     {
-        setAccessibleText(handle(), AccessibleText::description, description);
+        NativeWindow::setAccessibleDescription(description);
     }
+
+protected:
+    // Puts the window where the described bounds say, at its screen's DPI.
+    virtual void place()
+    {
+        const Bounds b = scaled(described_, windowDpi(handle()));
+        SetWindowPos(handle(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    Bounds described_;
 };
 
 // The peer of a control whose window text is its caption.

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <new>
 #include <string>
 
 #include "toolkit/win32/nativewindow.h"
+#include "toolkit/win32/utf16.h"
 
 // The peer of a field the user types into (an EDIT, single- or multi-line):
 // it reports every change the user makes, and none that the model makes.
+// A text it cannot take (no memory for its UTF-16 form, or the control
+// refuses it) throws std::bad_alloc, which the model shows as the memory
+// error box.
 template <typename Interface>
 class TextNativePeer : public NativePeer<Interface> {
 public:
     void setText(const std::string& text) override
     {
+        const std::wstring wide = toUtf16(shown(text));
         settingText_ = true;
-        this->setWindowText(shown(text));
+        const BOOL taken = SetWindowTextW(this->handle(), wide.c_str());
         settingText_ = false;
+        if (!taken)
+            throw std::bad_alloc();
     }
     void command(WORD code) override
     {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +31,10 @@ std::vector<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
         s.buttonCount = int(box->buttons().size());
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         s.okButton = ok != nullptr;
+        s.frame = box->frameGeometry();
+        if (ok)
+            s.okBounds = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        s.workArea = box->screen()->availableGeometry();
         seen.push_back(s);
         if (whileOpen)
             whileOpen();

@@ -23,6 +23,11 @@ struct SeenBox {
     Qt::WindowModality modality = Qt::NonModal;
     int buttonCount = 0;
     bool okButton = false;
+    // The box with its frame, its OK button and the screen's work area, in
+    // the screen's coordinates.
+    QRect frame;
+    QRect okBounds;
+    QRect workArea;
 };
 
 // Runs the action (a click, a key press); whenever a message box becomes the
