@@ -12,9 +12,6 @@
 // has no threads and counts in one piece.
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 #define TARVOLO_DRAWCOUNT_THREADS
-#include <condition_variable>
-#include <functional>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #endif
@@ -75,95 +72,6 @@ std::vector<std::uint32_t> countDrawsPerIndexInOnePiece(std::uint32_t& seed, std
     return counts;
 }
 
-#ifdef TARVOLO_DRAWCOUNT_THREADS
-// The threads that count the pieces beside the caller's, started once and
-// kept for the next batch: a thread costs far more to start on some systems
-// (under Wine about half a millisecond, in a process with windows more) than
-// a small batch takes. The pieces go to whoever is free, the caller
-// included, so a thread the system refuses only leaves more to the others.
-// Never destroyed: the threads wait for work until the process ends.
-class PieceWorkers {
-public:
-    static PieceWorkers& instance()
-    {
-        static PieceWorkers* const workers = new PieceWorkers;
-        return *workers;
-    }
-
-    // Runs job(p) for every p below pieces, job(0) on the caller's thread,
-    // and returns when all have finished. One batch at a time.
-    void run(unsigned pieces, const std::function<void(unsigned)>& job)
-    {
-        const std::lock_guard oneBatch(batch_);
-        startThreads(pieces - 1);
-        {
-            const std::lock_guard lock(mutex_);
-            job_ = &job;
-            pieces_ = pieces;
-            next_ = 1;
-            unfinished_ = pieces - 1;
-            ++generation_;
-        }
-        work_.notify_all();
-        job(0);
-        std::unique_lock lock(mutex_);
-        takePieces(lock);
-        done_.wait(lock, [this] { return unfinished_ == 0; });
-        job_ = nullptr;
-    }
-
-private:
-    PieceWorkers() = default;
-
-    void startThreads(unsigned wanted)
-    {
-        while (threads_.size() < wanted) {
-            try {
-                threads_.emplace_back([this] { serve(); });
-            } catch (const std::system_error&) {
-                return;
-            }
-        }
-    }
-
-    // Counts the pieces nobody has taken yet; called with the lock held.
-    void takePieces(std::unique_lock<std::mutex>& lock)
-    {
-        while (next_ < pieces_) {
-            const unsigned p = next_++;
-            const std::function<void(unsigned)>& job = *job_;
-            lock.unlock();
-            job(p);
-            lock.lock();
-            if (--unfinished_ == 0)
-                done_.notify_one();
-        }
-    }
-
-    void serve()
-    {
-        unsigned seen = 0;
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            work_.wait(lock, [&] { return generation_ != seen; });
-            seen = generation_;
-            takePieces(lock);
-        }
-    }
-
-    std::mutex batch_;
-    std::mutex mutex_;
-    std::condition_variable work_;
-    std::condition_variable done_;
-    std::vector<std::thread> threads_;
-    const std::function<void(unsigned)>* job_ = nullptr;
-    unsigned pieces_ = 0;
-    unsigned next_ = 0;
-    unsigned unfinished_ = 0;
-    unsigned generation_ = 0;
-};
-#endif
-
 // Counts draws from seed in piecesFor(draws, leastPiece) pieces, piece p from
 // the draw draws * p / pieces on, which its generator reaches by a jump ahead;
 // countPiece(seed, draws) counts one piece and answers its counts, which add
@@ -190,7 +98,19 @@ Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, std::uint64_t lea
         }
     };
 #ifdef TARVOLO_DRAWCOUNT_THREADS
-    PieceWorkers::instance().run(pieces, count);
+    std::vector<std::thread> threads;
+    threads.reserve(pieces - 1);
+    for (unsigned p = 1; p < pieces; ++p) {
+        // A thread the system refuses leaves its piece to this one.
+        try {
+            threads.emplace_back(count, p);
+        } catch (const std::system_error&) {
+            count(p);
+        }
+    }
+    count(0);
+    for (std::thread& thread : threads)
+        thread.join();
 #else
     for (unsigned p = 0; p < pieces; ++p)
         count(p);
