@@ -317,11 +317,15 @@ struct WordCounts {
 // Without a vector unit the lanes are plain 32-bit numbers, eight of them
 // side by side.
 constexpr std::uint32_t fallbackLanes = 8;
+constexpr std::uint32_t fallbackWords = 8;
+constexpr std::uint32_t fallbackRounds = nibbleRounds * fallbackWords / fallbackLanes;
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
-    const GeneratorStep jump = GeneratorStep{}.times(fallbackLanes);
+    // A constant jump: its multiplier and increment sit in the instructions,
+    // leaving two more registers to the lanes.
+    constexpr GeneratorStep jump = GeneratorStep{}.times(fallbackLanes);
     const std::uint64_t* HWY_RESTRICT oneAtBin = tables->oneAtBin;
     std::uint32_t seed[fallbackLanes];
     std::copy(firstSeeds, firstSeeds + fallbackLanes, seed);
@@ -329,15 +333,20 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     WordCounts wordCounts{counts};
     std::uint32_t left = blocks;
     while (left != 0) {
-        const std::uint32_t rounds = std::min(left, nibbleRounds);
+        const std::uint32_t rounds = std::min(left, fallbackRounds);
         left -= rounds;
-        std::uint64_t word[fallbackLanes] = {};
+        std::uint64_t word[fallbackWords] = {};
         for (std::uint32_t r = 0; r < rounds; ++r) {
             TARVOLO_MCA_BEGIN("draw");
-#pragma GCC unroll 8
-            for (std::uint32_t j = 0; j < fallbackLanes; ++j) {
+            // Lanes in pairs: the compiler then keeps a pair's two words in
+            // one 128-bit register where the baseline has them (x86-64),
+            // and the seeds need not leave the general registers.
+#pragma GCC unroll 4
+            for (std::uint32_t j = 0; j < fallbackLanes; j += 2) {
                 word[j] += oneAtBin[indexForSeed(seed[j], setSize)];
+                word[j + 1] += oneAtBin[indexForSeed(seed[j + 1], setSize)];
                 seed[j] = jump(seed[j]);
+                seed[j + 1] = jump(seed[j + 1]);
             }
             TARVOLO_MCA_END();
         }
