@@ -370,7 +370,7 @@ std::uint32_t LanesSideBySide()
 // times the bin of the first and the bin of the second, in a table of all
 // pairs, and the byte finds a word with a one in the 4-bit counters of both
 // bins. Two such words load into the two halves of a vector and add up in
-// the vector unit, 64 bits to a lane, 14 draws to each counter; the counters
+// the vector unit, 64 bits to a lane, 12 draws to each counter; the counters
 // are then spread into bytes as on the other targets, and the bytes into the
 // counts per bin before they can pass 255.
 using D32 = hn::Full128<std::uint32_t>;
@@ -380,11 +380,15 @@ using V64 = hn::Vec<D64>;
 
 constexpr unsigned wasmVectors = 4;
 constexpr unsigned wasmLanes = 4;
-constexpr unsigned wasmSums = 4;
-// Each round adds two words of pairs to each sum, one word to each half.
-constexpr std::uint32_t roundsPerSum = nibbleRounds / 2;
-// Each spread adds at most wasmSums * 2 * roundsPerSum to a byte.
-constexpr unsigned spreadsPerFlush = 255 / (wasmSums * 2 * roundsPerSum);
+// Two sums, each taking half the draws of a round: with a sum per vector the
+// browser's code runs out of vector registers and keeps more in memory.
+constexpr unsigned wasmSums = 2;
+// Each round adds the words of its pairs to the halves of the sums, each
+// word at most 2 to a 4-bit counter.
+constexpr std::uint32_t perCounterPerRound = 2 * (wasmVectors * wasmLanes / 2) / (2 * wasmSums);
+constexpr std::uint32_t roundsPerSum = nibbleRounds / perCounterPerRound;
+// Each spread adds at most wasmSums * perCounterPerRound * roundsPerSum to a byte.
+constexpr unsigned spreadsPerFlush = 255 / (wasmSums * perCounterPerRound * roundsPerSum);
 
 // seed * size, shifted right by 24, for a size of at most 256 (2^8): its
 // upper 8 bits (bits 8 to 15) are the index, the upper half of the 64-bit
@@ -439,9 +443,9 @@ HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t address)
     return &wasmOneAtTwoBins[*reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address})];
 }
 
-// Adds the words of the four pairs in the lanes of pairs to two sums.
+// Adds the words of the four pairs in the lanes of pairs to a sum.
 // (The lanes come out two at a time, in 64 bits: fewer instructions.)
-HWY_INLINE void addPairs(V32 pairs, V64& sum0, V64& sum1)
+HWY_INLINE void addPairs(V32 pairs, V64& sum)
 {
     const std::uint64_t pairs01 = wasm_u64x2_extract_lane(pairs.raw, 0);
     const std::uint64_t pairs23 = wasm_u64x2_extract_lane(pairs.raw, 1);
@@ -449,8 +453,7 @@ HWY_INLINE void addPairs(V32 pairs, V64& sum0, V64& sum1)
     words0 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs01 >> 32)), words0, 1);
     v128_t words1 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs23)));
     words1 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs23 >> 32)), words1, 1);
-    sum0 = hn::Add(sum0, V64{words0});
-    sum1 = hn::Add(sum1, V64{words1});
+    sum = hn::Add(sum, hn::Add(V64{words0}, V64{words1}));
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
@@ -467,36 +470,31 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     V32 s0 = seedsAt(d, firstSeeds), s1 = seedsAt(d, firstSeeds + wasmLanes);
     V32 s2 = seedsAt(d, firstSeeds + 2 * wasmLanes), s3 = seedsAt(d, firstSeeds + 3 * wasmLanes);
 
-    // Bytes of the even and of the odd bins, in the two 64-bit halves.
     const D64 d64;
-    V64 even = hn::Zero(d64), odd = even;
-    unsigned spreads = 0;
-    const auto flush = [&] {
-        spreadBytes(even, odd, counts);
-        even = odd = hn::Zero(d64);
-        spreads = 0;
-    };
     std::uint32_t left = blocks;
     while (left != 0) {
-        const std::uint32_t rounds = std::min(left, roundsPerSum);
-        left -= rounds;
-        V64 sum0 = hn::Zero(d64), sum1 = sum0, sum2 = sum0, sum3 = sum0;
-        for (std::uint32_t r = 0; r < rounds; ++r) {
-            const V32 pairs01 = pairsOf(s0, s1, size, table);
-            const V32 pairs23 = pairsOf(s2, s3, size, table);
-            s0 = stepped(s0, multiplier, increment);
-            s1 = stepped(s1, multiplier, increment);
-            s2 = stepped(s2, multiplier, increment);
-            s3 = stepped(s3, multiplier, increment);
-            addPairs(pairs01, sum0, sum1);
-            addPairs(pairs23, sum2, sum3);
+        // Bytes of the even and of the odd bins, in the two 64-bit halves,
+        // local to the loop so that the browser keeps them in registers.
+        V64 even = hn::Zero(d64), odd = even;
+        for (unsigned spread = 0; spread < spreadsPerFlush && left != 0; ++spread) {
+            const std::uint32_t rounds = std::min(left, roundsPerSum);
+            left -= rounds;
+            V64 sum0 = hn::Zero(d64), sum1 = sum0;
+            for (std::uint32_t r = 0; r < rounds; ++r) {
+                const V32 pairs01 = pairsOf(s0, s1, size, table);
+                const V32 pairs23 = pairsOf(s2, s3, size, table);
+                s0 = stepped(s0, multiplier, increment);
+                s1 = stepped(s1, multiplier, increment);
+                s2 = stepped(s2, multiplier, increment);
+                s3 = stepped(s3, multiplier, increment);
+                addPairs(pairs01, sum0);
+                addPairs(pairs23, sum1);
+            }
+            for (V64 sum : {sum0, sum1})
+                spreadNibbles(sum, even, odd);
         }
-        for (V64 sum : {sum0, sum1, sum2, sum3})
-            spreadNibbles(sum, even, odd);
-        if (++spreads == spreadsPerFlush)
-            flush();
+        spreadBytes(even, odd, counts);
     }
-    flush();
 }
 
 std::uint32_t LanesSideBySide()
