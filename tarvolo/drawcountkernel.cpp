@@ -404,17 +404,17 @@ HWY_INLINE V32 indexTimes256(V32 seed, V32 size)
     return hn::Add(high, hn::ShiftRight<24>(low));
 }
 
-// The address in the pair table of the pairs of the lanes of a and b.
-HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size, V32 table)
+// The places in the pair table of the pairs of the lanes of a and b.
+HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size)
 {
     const V32 first = hn::ShiftLeft<8>(hn::ShiftRight<8>(indexTimes256(a, size)));
-    return hn::Add(hn::Or(first, hn::ShiftRight<8>(indexTimes256(b, size))), table);
+    return hn::Or(first, hn::ShiftRight<8>(indexTimes256(b, size)));
 }
 
-// The tables at fixed addresses, which every load names in its offset or
-// which the vector unit adds to the pairs itself. (The WebAssembly build runs
-// on one thread.) Pair (i, j) is at i * 256 + j; pairs past the set's size
-// are never drawn.
+// The tables at fixed addresses, which every load names in its offset, so
+// that no vector register holds an address. (The WebAssembly build runs on
+// one thread.) Pair (i, j) is at i * 256 + j; pairs past the set's size are
+// never drawn.
 alignas(64) std::uint8_t wasmBinsOfPair[256 * 256];
 alignas(64) std::uint64_t wasmOneAtTwoBins[256];
 // The bins (four times them) that the pair table holds, to build it only
@@ -437,10 +437,10 @@ void buildPairTables(const BinTables* tables, std::uint32_t setSize)
     wasmSizeBuilt = setSize;
 }
 
-// The word of both bins of the pair at this address in the pair table.
-HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t address)
+// The word of both bins of the pair at this place in the pair table.
+HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t place)
 {
-    return &wasmOneAtTwoBins[*reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address})];
+    return &wasmOneAtTwoBins[wasmBinsOfPair[place]];
 }
 
 // Adds the words of the four pairs in the lanes of pairs to a sum.
@@ -465,8 +465,6 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     const V32 size = hn::Set(d, setSize);
     const V32 multiplier = hn::Set(d, jump.multiplier);
     const V32 increment = hn::Set(d, jump.increment);
-    // The pair table's address is added to every pair in the vector unit.
-    const V32 table = hn::Set(d, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(wasmBinsOfPair)));
     V32 s0 = seedsAt(d, firstSeeds), s1 = seedsAt(d, firstSeeds + wasmLanes);
     V32 s2 = seedsAt(d, firstSeeds + 2 * wasmLanes), s3 = seedsAt(d, firstSeeds + 3 * wasmLanes);
 
@@ -481,8 +479,8 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
             left -= rounds;
             V64 sum0 = hn::Zero(d64), sum1 = sum0;
             for (std::uint32_t r = 0; r < rounds; ++r) {
-                const V32 pairs01 = pairsOf(s0, s1, size, table);
-                const V32 pairs23 = pairsOf(s2, s3, size, table);
+                const V32 pairs01 = pairsOf(s0, s1, size);
+                const V32 pairs23 = pairsOf(s2, s3, size);
                 s0 = stepped(s0, multiplier, increment);
                 s1 = stepped(s1, multiplier, increment);
                 s2 = stepped(s2, multiplier, increment);
