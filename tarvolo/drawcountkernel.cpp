@@ -368,27 +368,26 @@ std::uint32_t LanesSideBySide()
 // the indexes are looked up two at a time: a pair of the two indexes drawn
 // side by side in vectors 2k and 2k + 1 (a lane of each) finds a byte, 16
 // times the bin of the first and the bin of the second, in a table of all
-// pairs, and the byte finds a word with a one in the 4-bit counters of both
-// bins. Two such words load into the two halves of a vector and add up in
-// the vector unit, 64 bits to a lane, 12 draws to each counter; the counters
-// are then spread into bytes as on the other targets, and the bytes into the
-// counts per bin before they can pass 255.
+// pairs, and the byte finds a row of 16 bytes with a one in the bytes of both
+// bins. (Byte counters, not the 4-bit counters of the other targets: a row
+// adds in one instruction, and nothing needs spreading for 31 rounds.) The
+// rows add up in two vectors of byte counters, which widen into 16-bit
+// counters before they can pass 255, and those into the counts per bin
+// before they can pass 65,535.
 using D32 = hn::Full128<std::uint32_t>;
 using V32 = hn::Vec<D32>;
-using D64 = hn::Full128<std::uint64_t>;
-using V64 = hn::Vec<D64>;
+using D16 = hn::Full128<std::uint16_t>;
+using V16 = hn::Vec<D16>;
+using D8 = hn::Full128<std::uint8_t>;
+using V8 = hn::Vec<D8>;
 
 constexpr unsigned wasmVectors = 4;
 constexpr unsigned wasmLanes = 4;
-// Two sums, each taking half the draws of a round: with a sum per vector the
-// browser's code runs out of vector registers and keeps more in memory.
-constexpr unsigned wasmSums = 2;
-// Each round adds the words of its pairs to the halves of the sums, each
-// word at most 2 to a 4-bit counter.
-constexpr std::uint32_t perCounterPerRound = 2 * (wasmVectors * wasmLanes / 2) / (2 * wasmSums);
-constexpr std::uint32_t roundsPerSum = nibbleRounds / perCounterPerRound;
-// Each spread adds at most wasmSums * perCounterPerRound * roundsPerSum to a byte.
-constexpr unsigned spreadsPerFlush = 255 / (wasmSums * perCounterPerRound * roundsPerSum);
+// Each round adds four rows, at most 2 to a byte each, to each of the two
+// vectors of byte counters.
+constexpr std::uint32_t roundsPerWidening = 255 / 8;
+// Each widening adds at most 2 * 8 * roundsPerWidening to a 16-bit counter.
+constexpr unsigned wideningsPerCount = 65535 / (2 * 8 * roundsPerWidening);
 
 // seed * size, shifted right by 24, for a size of at most 256 (2^8): its
 // upper 8 bits (bits 8 to 15) are the index, the upper half of the 64-bit
@@ -416,7 +415,9 @@ HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size)
 // one thread.) Pair (i, j) is at i * 256 + j; pairs past the set's size are
 // never drawn.
 alignas(64) std::uint8_t wasmBinsOfPair[256 * 256];
-alignas(64) std::uint64_t wasmOneAtTwoBins[256];
+// Row k holds a one in the bytes of both bins of pair byte k (a two if
+// they are the same bin).
+alignas(64) std::uint8_t wasmRowOfBins[256][16];
 // The bins (four times them) that the pair table holds, to build it only
 // when they change.
 alignas(64) std::uint8_t wasmShiftOfBinBuilt[256];
@@ -427,8 +428,11 @@ void buildPairTables(const BinTables* tables, std::uint32_t setSize)
     if (wasmSizeBuilt == setSize &&
         std::equal(tables->shiftOfBin, tables->shiftOfBin + setSize, wasmShiftOfBinBuilt))
         return;
-    for (unsigned both = 0; both < 256; ++both)
-        wasmOneAtTwoBins[both] = (std::uint64_t{1} << (4 * (both >> 4))) + (std::uint64_t{1} << (4 * (both & 15)));
+    for (unsigned both = 0; both < 256; ++both) {
+        std::fill(std::begin(wasmRowOfBins[both]), std::end(wasmRowOfBins[both]), 0);
+        ++wasmRowOfBins[both][both >> 4];
+        ++wasmRowOfBins[both][both & 15];
+    }
     for (std::uint32_t i = 0; i < setSize; ++i)
         for (std::uint32_t j = 0; j < setSize; ++j)
             wasmBinsOfPair[i * 256 + j] =
@@ -437,29 +441,30 @@ void buildPairTables(const BinTables* tables, std::uint32_t setSize)
     wasmSizeBuilt = setSize;
 }
 
-// The word of both bins of the pair at this place in the pair table.
-HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t place)
+// The row of both bins of the pair at this place in the pair table.
+HWY_INLINE V8 rowOfPair(std::uint32_t place)
 {
-    return &wasmOneAtTwoBins[wasmBinsOfPair[place]];
+    return hn::Load(D8(), wasmRowOfBins[wasmBinsOfPair[place]]);
 }
 
-// Adds the words of the four pairs in the lanes of pairs to a sum.
+// Adds the rows of the four pairs in the lanes of pairs to a sum.
 // (The lanes come out two at a time, in 64 bits: fewer instructions.)
-HWY_INLINE void addPairs(V32 pairs, V64& sum)
+HWY_INLINE void addPairs(V32 pairs, V8& sum)
 {
     const std::uint64_t pairs01 = wasm_u64x2_extract_lane(pairs.raw, 0);
     const std::uint64_t pairs23 = wasm_u64x2_extract_lane(pairs.raw, 1);
-    v128_t words0 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs01)));
-    words0 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs01 >> 32)), words0, 1);
-    v128_t words1 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs23)));
-    words1 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs23 >> 32)), words1, 1);
-    sum = hn::Add(sum, hn::Add(V64{words0}, V64{words1}));
+    const V8 rows01 = hn::Add(rowOfPair(static_cast<std::uint32_t>(pairs01)),
+                              rowOfPair(static_cast<std::uint32_t>(pairs01 >> 32)));
+    const V8 rows23 = hn::Add(rowOfPair(static_cast<std::uint32_t>(pairs23)),
+                              rowOfPair(static_cast<std::uint32_t>(pairs23 >> 32)));
+    sum = hn::Add(sum, hn::Add(rows01, rows23));
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const D32 d;
+    const D8 d8;
     buildPairTables(tables, setSize);
     const GeneratorStep jump = GeneratorStep{}.times(wasmVectors * wasmLanes);
     const V32 size = hn::Set(d, setSize);
@@ -468,16 +473,15 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     V32 s0 = seedsAt(d, firstSeeds), s1 = seedsAt(d, firstSeeds + wasmLanes);
     V32 s2 = seedsAt(d, firstSeeds + 2 * wasmLanes), s3 = seedsAt(d, firstSeeds + 3 * wasmLanes);
 
-    const D64 d64;
+    const D16 d16;
     std::uint32_t left = blocks;
     while (left != 0) {
-        // Bytes of the even and of the odd bins, in the two 64-bit halves,
-        // local to the loop so that the browser keeps them in registers.
-        V64 even = hn::Zero(d64), odd = even;
-        for (unsigned spread = 0; spread < spreadsPerFlush && left != 0; ++spread) {
-            const std::uint32_t rounds = std::min(left, roundsPerSum);
+        // Counters of 16 bits, bins 0 to 7 and 8 to 15.
+        V16 low = hn::Zero(d16), high = low;
+        for (unsigned widened = 0; widened < wideningsPerCount && left != 0; ++widened) {
+            const std::uint32_t rounds = std::min(left, roundsPerWidening);
             left -= rounds;
-            V64 sum0 = hn::Zero(d64), sum1 = sum0;
+            V8 sum0 = hn::Zero(d8), sum1 = sum0;
             for (std::uint32_t r = 0; r < rounds; ++r) {
                 const V32 pairs01 = pairsOf(s0, s1, size);
                 const V32 pairs23 = pairsOf(s2, s3, size);
@@ -488,10 +492,17 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
                 addPairs(pairs01, sum0);
                 addPairs(pairs23, sum1);
             }
-            for (V64 sum : {sum0, sum1})
-                spreadNibbles(sum, even, odd);
+            const hn::Half<D8> half;
+            low = hn::Add(low, hn::Add(hn::PromoteTo(d16, hn::LowerHalf(half, sum0)),
+                                       hn::PromoteTo(d16, hn::LowerHalf(half, sum1))));
+            high = hn::Add(high, hn::Add(hn::PromoteTo(d16, hn::UpperHalf(half, sum0)),
+                                         hn::PromoteTo(d16, hn::UpperHalf(half, sum1))));
         }
-        spreadBytes(even, odd, counts);
+        alignas(16) std::uint16_t words[2][8];
+        hn::Store(low, d16, words[0]);
+        hn::Store(high, d16, words[1]);
+        for (unsigned bin = 0; bin < 16; ++bin)
+            counts[bin] += words[bin / 8][bin % 8];
     }
 }
 
