@@ -13,16 +13,16 @@ struct GeneratorStep {
     std::uint32_t multiplier = 134775813u;
     std::uint32_t increment = 1u;
 
-    std::uint32_t operator()(std::uint32_t seed) const { return seed * multiplier + increment; }
+    constexpr std::uint32_t operator()(std::uint32_t seed) const { return seed * multiplier + increment; }
 
     // This step followed by next.
-    GeneratorStep then(GeneratorStep next) const
+    constexpr GeneratorStep then(GeneratorStep next) const
     {
         return {multiplier * next.multiplier, increment * next.multiplier + next.increment};
     }
 
     // This step taken count times in a row, by repeated squaring.
-    GeneratorStep times(std::uint64_t count) const
+    constexpr GeneratorStep times(std::uint64_t count) const
     {
         GeneratorStep result{1u, 0u};
         GeneratorStep power = *this;

@@ -317,11 +317,15 @@ struct WordCounts {
 // Without a vector unit the lanes are plain 32-bit numbers, eight of them
 // side by side.
 constexpr std::uint32_t fallbackLanes = 8;
+constexpr std::uint32_t fallbackWords = 8;
+constexpr std::uint32_t fallbackRounds = nibbleRounds * fallbackWords / fallbackLanes;
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
-    const GeneratorStep jump = GeneratorStep{}.times(fallbackLanes);
+    // A constant jump: its multiplier and increment sit in the instructions,
+    // leaving two more registers to the lanes.
+    constexpr GeneratorStep jump = GeneratorStep{}.times(fallbackLanes);
     const std::uint64_t* HWY_RESTRICT oneAtBin = tables->oneAtBin;
     std::uint32_t seed[fallbackLanes];
     std::copy(firstSeeds, firstSeeds + fallbackLanes, seed);
@@ -329,15 +333,20 @@ void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint
     WordCounts wordCounts{counts};
     std::uint32_t left = blocks;
     while (left != 0) {
-        const std::uint32_t rounds = std::min(left, nibbleRounds);
+        const std::uint32_t rounds = std::min(left, fallbackRounds);
         left -= rounds;
-        std::uint64_t word[fallbackLanes] = {};
+        std::uint64_t word[fallbackWords] = {};
         for (std::uint32_t r = 0; r < rounds; ++r) {
             TARVOLO_MCA_BEGIN("draw");
-#pragma GCC unroll 8
-            for (std::uint32_t j = 0; j < fallbackLanes; ++j) {
+            // Lanes in pairs: the compiler then keeps a pair's two words in
+            // one 128-bit register where the baseline has them (x86-64),
+            // and the seeds need not leave the general registers.
+#pragma GCC unroll 4
+            for (std::uint32_t j = 0; j < fallbackLanes; j += 2) {
                 word[j] += oneAtBin[indexForSeed(seed[j], setSize)];
+                word[j + 1] += oneAtBin[indexForSeed(seed[j + 1], setSize)];
                 seed[j] = jump(seed[j]);
+                seed[j + 1] = jump(seed[j + 1]);
             }
             TARVOLO_MCA_END();
         }
@@ -359,23 +368,26 @@ std::uint32_t LanesSideBySide()
 // the indexes are looked up two at a time: a pair of the two indexes drawn
 // side by side in vectors 2k and 2k + 1 (a lane of each) finds a byte, 16
 // times the bin of the first and the bin of the second, in a table of all
-// pairs, and the byte finds a word with a one in the 4-bit counters of both
-// bins. Two such words load into the two halves of a vector and add up in
-// the vector unit, 64 bits to a lane, 14 draws to each counter; the counters
-// are then spread into bytes as on the other targets, and the bytes into the
-// counts per bin before they can pass 255.
+// pairs, and the byte finds a row of 16 bytes with a one in the bytes of both
+// bins. (Byte counters, not the 4-bit counters of the other targets: a row
+// adds in one instruction, and nothing needs spreading for 31 rounds.) The
+// rows add up in two vectors of byte counters, which widen into 16-bit
+// counters before they can pass 255, and those into the counts per bin
+// before they can pass 65,535.
 using D32 = hn::Full128<std::uint32_t>;
 using V32 = hn::Vec<D32>;
-using D64 = hn::Full128<std::uint64_t>;
-using V64 = hn::Vec<D64>;
+using D16 = hn::Full128<std::uint16_t>;
+using V16 = hn::Vec<D16>;
+using D8 = hn::Full128<std::uint8_t>;
+using V8 = hn::Vec<D8>;
 
 constexpr unsigned wasmVectors = 4;
 constexpr unsigned wasmLanes = 4;
-constexpr unsigned wasmSums = 4;
-// Each round adds two words of pairs to each sum, one word to each half.
-constexpr std::uint32_t roundsPerSum = nibbleRounds / 2;
-// Each spread adds at most wasmSums * 2 * roundsPerSum to a byte.
-constexpr unsigned spreadsPerFlush = 255 / (wasmSums * 2 * roundsPerSum);
+// Each round adds four rows, at most 2 to a byte each, to each of the two
+// vectors of byte counters.
+constexpr std::uint32_t roundsPerWidening = 255 / 8;
+// Each widening adds at most 2 * 8 * roundsPerWidening to a 16-bit counter.
+constexpr unsigned wideningsPerCount = 65535 / (2 * 8 * roundsPerWidening);
 
 // seed * size, shifted right by 24, for a size of at most 256 (2^8): its
 // upper 8 bits (bits 8 to 15) are the index, the upper half of the 64-bit
@@ -391,19 +403,21 @@ HWY_INLINE V32 indexTimes256(V32 seed, V32 size)
     return hn::Add(high, hn::ShiftRight<24>(low));
 }
 
-// The address in the pair table of the pairs of the lanes of a and b.
-HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size, V32 table)
+// The places in the pair table of the pairs of the lanes of a and b.
+HWY_INLINE V32 pairsOf(V32 a, V32 b, V32 size)
 {
     const V32 first = hn::ShiftLeft<8>(hn::ShiftRight<8>(indexTimes256(a, size)));
-    return hn::Add(hn::Or(first, hn::ShiftRight<8>(indexTimes256(b, size))), table);
+    return hn::Or(first, hn::ShiftRight<8>(indexTimes256(b, size)));
 }
 
-// The tables at fixed addresses, which every load names in its offset or
-// which the vector unit adds to the pairs itself. (The WebAssembly build runs
-// on one thread.) Pair (i, j) is at i * 256 + j; pairs past the set's size
-// are never drawn.
+// The tables at fixed addresses, which every load names in its offset, so
+// that no vector register holds an address. (The WebAssembly build runs on
+// one thread.) Pair (i, j) is at i * 256 + j; pairs past the set's size are
+// never drawn.
 alignas(64) std::uint8_t wasmBinsOfPair[256 * 256];
-alignas(64) std::uint64_t wasmOneAtTwoBins[256];
+// Row k holds a one in the bytes of both bins of pair byte k (a two if
+// they are the same bin).
+alignas(64) std::uint8_t wasmRowOfBins[256][16];
 // The bins (four times them) that the pair table holds, to build it only
 // when they change.
 alignas(64) std::uint8_t wasmShiftOfBinBuilt[256];
@@ -414,8 +428,11 @@ void buildPairTables(const BinTables* tables, std::uint32_t setSize)
     if (wasmSizeBuilt == setSize &&
         std::equal(tables->shiftOfBin, tables->shiftOfBin + setSize, wasmShiftOfBinBuilt))
         return;
-    for (unsigned both = 0; both < 256; ++both)
-        wasmOneAtTwoBins[both] = (std::uint64_t{1} << (4 * (both >> 4))) + (std::uint64_t{1} << (4 * (both & 15)));
+    for (unsigned both = 0; both < 256; ++both) {
+        std::fill(std::begin(wasmRowOfBins[both]), std::end(wasmRowOfBins[both]), 0);
+        ++wasmRowOfBins[both][both >> 4];
+        ++wasmRowOfBins[both][both & 15];
+    }
     for (std::uint32_t i = 0; i < setSize; ++i)
         for (std::uint32_t j = 0; j < setSize; ++j)
             wasmBinsOfPair[i * 256 + j] =
@@ -424,70 +441,69 @@ void buildPairTables(const BinTables* tables, std::uint32_t setSize)
     wasmSizeBuilt = setSize;
 }
 
-// The word of both bins of the pair at this address in the pair table.
-HWY_INLINE const std::uint64_t* wordOfPair(std::uint32_t address)
+// The row of both bins of the pair at this place in the pair table.
+HWY_INLINE V8 rowOfPair(std::uint32_t place)
 {
-    return &wasmOneAtTwoBins[*reinterpret_cast<const std::uint8_t*>(std::uintptr_t{address})];
+    return hn::Load(D8(), wasmRowOfBins[wasmBinsOfPair[place]]);
 }
 
-// Adds the words of the four pairs in the lanes of pairs to two sums.
+// Adds the rows of the four pairs in the lanes of pairs to a sum.
 // (The lanes come out two at a time, in 64 bits: fewer instructions.)
-HWY_INLINE void addPairs(V32 pairs, V64& sum0, V64& sum1)
+HWY_INLINE void addPairs(V32 pairs, V8& sum)
 {
     const std::uint64_t pairs01 = wasm_u64x2_extract_lane(pairs.raw, 0);
     const std::uint64_t pairs23 = wasm_u64x2_extract_lane(pairs.raw, 1);
-    v128_t words0 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs01)));
-    words0 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs01 >> 32)), words0, 1);
-    v128_t words1 = wasm_v128_load64_zero(wordOfPair(static_cast<std::uint32_t>(pairs23)));
-    words1 = wasm_v128_load64_lane(wordOfPair(static_cast<std::uint32_t>(pairs23 >> 32)), words1, 1);
-    sum0 = hn::Add(sum0, V64{words0});
-    sum1 = hn::Add(sum1, V64{words1});
+    const V8 rows01 = hn::Add(rowOfPair(static_cast<std::uint32_t>(pairs01)),
+                              rowOfPair(static_cast<std::uint32_t>(pairs01 >> 32)));
+    const V8 rows23 = hn::Add(rowOfPair(static_cast<std::uint32_t>(pairs23)),
+                              rowOfPair(static_cast<std::uint32_t>(pairs23 >> 32)));
+    sum = hn::Add(sum, hn::Add(rows01, rows23));
 }
 
 void CountBlocks(const BinTables* tables, std::uint32_t setSize, const std::uint32_t* firstSeeds,
                  std::uint32_t blocks, std::uint64_t* counts)
 {
     const D32 d;
+    const D8 d8;
     buildPairTables(tables, setSize);
     const GeneratorStep jump = GeneratorStep{}.times(wasmVectors * wasmLanes);
     const V32 size = hn::Set(d, setSize);
     const V32 multiplier = hn::Set(d, jump.multiplier);
     const V32 increment = hn::Set(d, jump.increment);
-    // The pair table's address is added to every pair in the vector unit.
-    const V32 table = hn::Set(d, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(wasmBinsOfPair)));
     V32 s0 = seedsAt(d, firstSeeds), s1 = seedsAt(d, firstSeeds + wasmLanes);
     V32 s2 = seedsAt(d, firstSeeds + 2 * wasmLanes), s3 = seedsAt(d, firstSeeds + 3 * wasmLanes);
 
-    // Bytes of the even and of the odd bins, in the two 64-bit halves.
-    const D64 d64;
-    V64 even = hn::Zero(d64), odd = even;
-    unsigned spreads = 0;
-    const auto flush = [&] {
-        spreadBytes(even, odd, counts);
-        even = odd = hn::Zero(d64);
-        spreads = 0;
-    };
+    const D16 d16;
     std::uint32_t left = blocks;
     while (left != 0) {
-        const std::uint32_t rounds = std::min(left, roundsPerSum);
-        left -= rounds;
-        V64 sum0 = hn::Zero(d64), sum1 = sum0, sum2 = sum0, sum3 = sum0;
-        for (std::uint32_t r = 0; r < rounds; ++r) {
-            const V32 pairs01 = pairsOf(s0, s1, size, table);
-            const V32 pairs23 = pairsOf(s2, s3, size, table);
-            s0 = stepped(s0, multiplier, increment);
-            s1 = stepped(s1, multiplier, increment);
-            s2 = stepped(s2, multiplier, increment);
-            s3 = stepped(s3, multiplier, increment);
-            addPairs(pairs01, sum0, sum1);
-            addPairs(pairs23, sum2, sum3);
+        // Counters of 16 bits, bins 0 to 7 and 8 to 15.
+        V16 low = hn::Zero(d16), high = low;
+        for (unsigned widened = 0; widened < wideningsPerCount && left != 0; ++widened) {
+            const std::uint32_t rounds = std::min(left, roundsPerWidening);
+            left -= rounds;
+            V8 sum0 = hn::Zero(d8), sum1 = sum0;
+            for (std::uint32_t r = 0; r < rounds; ++r) {
+                const V32 pairs01 = pairsOf(s0, s1, size);
+                const V32 pairs23 = pairsOf(s2, s3, size);
+                s0 = stepped(s0, multiplier, increment);
+                s1 = stepped(s1, multiplier, increment);
+                s2 = stepped(s2, multiplier, increment);
+                s3 = stepped(s3, multiplier, increment);
+                addPairs(pairs01, sum0);
+                addPairs(pairs23, sum1);
+            }
+            const hn::Half<D8> half;
+            low = hn::Add(low, hn::Add(hn::PromoteTo(d16, hn::LowerHalf(half, sum0)),
+                                       hn::PromoteTo(d16, hn::LowerHalf(half, sum1))));
+            high = hn::Add(high, hn::Add(hn::PromoteTo(d16, hn::UpperHalf(half, sum0)),
+                                         hn::PromoteTo(d16, hn::UpperHalf(half, sum1))));
         }
-        for (V64 sum : {sum0, sum1, sum2, sum3})
-            spreadNibbles(sum, even, odd);
-        if (++spreads == spreadsPerFlush)
-            flush();
+        alignas(16) std::uint16_t words[2][8];
+        hn::Store(low, d16, words[0]);
+        hn::Store(high, d16, words[1]);
+        for (unsigned bin = 0; bin < 16; ++bin)
+            counts[bin] += words[bin / 8][bin % 8];
     }
-    flush();
 }
 
 std::uint32_t LanesSideBySide()
