@@ -91,7 +91,8 @@ done
 if [ -z "${TP_RELEASE_UNCHECKED:-}" ]; then
     bash "$root/scripts/lintian-check.sh" "$dist/tarvolo-pemrick_${version}_amd64.deb" || status=1
     # The arm64 package was checked by lintian as it was made.
-    bash "$root/tests/web/run_page_tests.sh" "$dist" || status=1
+    # The audit's axe-core is kept in the build, not among the downloads.
+    TP_AXE_DIR="$out/npm" bash "$root/tests/web/run_page_tests.sh" "$dist" || status=1
 fi
 if [ "$status" -ne 0 ]; then
     echo "A check failed: dist/ holds no SHA256SUMS." >&2
