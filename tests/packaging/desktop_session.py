@@ -47,6 +47,9 @@ from Xlib import X, XK, display as xdisplay, error as xerror, protocol
 from Xlib.ext import xtest
 
 STARTUP_TIMEOUT = 20.0
+# A program's first window: in a fresh root entered through proot, beside the
+# whole suite, a program once took more than 20 s to show it.
+WINDOW_TIMEOUT = 90.0
 PR_SET_PDEATHSIG = 1
 # Every X server and compositor that the tests start takes its display while
 # holding this lock, from its choice until it listens there. Xvfb with
@@ -212,7 +215,7 @@ class VirtualScreen:
                 continue  # closed while we looked
         return found
 
-    def find_window(self, caption, program, timeout=STARTUP_TIMEOUT, own_pid=True):
+    def find_window(self, caption, program, timeout=WINDOW_TIMEOUT, own_pid=True):
         """Waits until the program shows a window with this caption and returns it.
         Without own_pid the window may belong to a process the program started."""
         def probe():

@@ -26,11 +26,26 @@ if command -v openbox >/dev/null; then
 fi
 "$program" &
 pid=$!
-window="$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1)" || {
-    echo "no window \"$caption\" appeared"
+# A minute and a half for the window: in a fresh root entered through proot,
+# beside the whole suite, the program once took more than 20 s to show it.
+# A program that ends first says how.
+window=""
+for _ in $(seq 90); do
+    window="$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1)" || true
+    [ -z "$window" ] || break
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        echo "the program ended with exit code $status before its window \"$caption\" appeared"
+        exit 1
+    fi
+    sleep 1
+done
+if [ -z "$window" ]; then
+    echo "no window \"$caption\" appeared in 90 s"
     kill "$pid" 2>/dev/null
     exit 1
-}
+fi
 sleep 1 # the window manager frames the window and the program fits its size
 outer="$(/usr/bin/python3 "$here/close_window.py" "$window")"
 echo "outer geometry $outer"
