@@ -22,6 +22,10 @@ namespace {
 // than it saves.
 constexpr std::uint32_t smallestPiece = 1u << 24;
 
+// The draws of one chunk that a thread takes at a time, the set of up to 256
+// indexes: a few tenths of a millisecond on one core.
+constexpr std::uint32_t smallestChunk = 1u << 22;
+
 std::atomic<unsigned> chosenPieces{0};
 
 // The pieces for this many draws, each of at least leastPiece draws where
@@ -72,57 +76,91 @@ std::vector<std::uint32_t> countDrawsPerIndexInOnePiece(std::uint32_t& seed, std
     return counts;
 }
 
-// Counts draws from seed in piecesFor(draws, leastPiece) pieces, piece p from
-// the draw draws * p / pieces on, which its generator reaches by a jump ahead;
-// countPiece(seed, draws) counts one piece and answers its counts, which add
-// up to those of one count of them all. Leaves seed after the last draw.
+// Counts draws from seed on piecesFor(draws, leastPiece) threads, this one
+// among them, each taking the next chunk of chunkDraws (or so) as it finishes
+// one; a chunk's generator starts where a jump ahead puts it, and
+// countPiece(seed, draws) counts one chunk and answers its counts, which add
+// up to those of one count of them all, whichever thread counted it. Leaves
+// seed after the last draw.
+// Departs from one equal piece a thread: a thread that starts late (starting
+// one costs half a millisecond under Wine) takes fewer chunks.
 template <typename Counts, typename CountPiece>
-Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, std::uint64_t leastPiece, CountPiece countPiece)
+Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, std::uint64_t leastPiece, std::uint64_t chunkDraws,
+                     CountPiece countPiece)
 {
     const unsigned pieces = piecesFor(draws, leastPiece);
     if (pieces <= 1)
         return countPiece(seed, draws);
 
     const GeneratorStep step;
-    const auto firstDraw = [&](unsigned p) {
-        return static_cast<std::uint32_t>(std::uint64_t{draws} * p / pieces);
+    const auto chunks = static_cast<std::uint32_t>(std::max<std::uint64_t>(draws / chunkDraws, pieces));
+    const auto firstDraw = [&](std::uint32_t c) {
+        return static_cast<std::uint32_t>(std::uint64_t{draws} * c / chunks);
     };
+    std::atomic<std::uint32_t> nextChunk{0};
     std::vector<Counts> perPiece(pieces);
+    std::vector<unsigned char> counted(pieces, 0); // a byte each: written side by side
     std::vector<std::exception_ptr> failures(pieces);
-    const auto count = [&](unsigned p) {
+    const auto work = [&](unsigned p) {
         try {
-            std::uint32_t pieceSeed = step.times(firstDraw(p))(seed);
-            perPiece[p] = countPiece(pieceSeed, firstDraw(p + 1) - firstDraw(p));
+            for (std::uint32_t c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
+                std::uint32_t chunkSeed = step.times(firstDraw(c))(seed);
+                Counts counts = countPiece(chunkSeed, firstDraw(c + 1) - firstDraw(c));
+                if (!counted[p]) {
+                    perPiece[p] = std::move(counts);
+                    counted[p] = 1;
+                } else {
+                    for (std::size_t i = 0; i < counts.size(); ++i)
+                        perPiece[p][i] += counts[i];
+                }
+            }
         } catch (...) {
             failures[p] = std::current_exception();
+            // The others take no further chunk: the count fails as a whole.
+            nextChunk.store(chunks);
         }
     };
 #ifdef TARVOLO_DRAWCOUNT_THREADS
-    std::vector<std::thread> threads;
-    threads.reserve(pieces - 1);
-    for (unsigned p = 1; p < pieces; ++p) {
-        // A thread the system refuses leaves its piece to this one.
-        try {
-            threads.emplace_back(count, p);
-        } catch (const std::system_error&) {
-            count(p);
+    // Thread p starts p + 1, p + 2, p + 4... below the first power of two
+    // above p, so that each thread starts only a few and all run soon.
+    std::vector<std::thread> threads(pieces);
+    const auto run = [&](const auto& self, unsigned p) -> void {
+        unsigned apart = 1;
+        while (apart <= p)
+            apart <<= 1;
+        for (; p + apart < pieces; apart <<= 1) {
+            // A thread the system refuses leaves its chunks to the others.
+            try {
+                threads[p + apart] = std::thread([&self, q = p + apart] { self(self, q); });
+            } catch (const std::system_error&) {
+            }
         }
-    }
-    count(0);
-    for (std::thread& thread : threads)
-        thread.join();
+        work(p);
+        for (apart >>= 1; apart > p; apart >>= 1)
+            if (threads[p + apart].joinable())
+                threads[p + apart].join();
+    };
+    run(run, 0);
 #else
-    for (unsigned p = 0; p < pieces; ++p)
-        count(p);
+    work(0);
 #endif
     for (const std::exception_ptr& failure : failures)
         if (failure)
             std::rethrow_exception(failure);
 
-    Counts total = perPiece[0];
-    for (unsigned p = 1; p < pieces; ++p)
-        for (std::size_t i = 0; i < total.size(); ++i)
-            total[i] += perPiece[p][i];
+    Counts total{};
+    bool first = true;
+    for (unsigned p = 0; p < pieces; ++p) {
+        if (!counted[p])
+            continue;
+        if (first) {
+            total = std::move(perPiece[p]);
+            first = false;
+        } else {
+            for (std::size_t i = 0; i < total.size(); ++i)
+                total[i] += perPiece[p][i];
+        }
+    }
     seed = step.times(draws)(seed);
     return total;
 }
@@ -147,7 +185,7 @@ std::vector<std::uint32_t> countDrawsPerIndex(std::uint32_t& seed, std::uint32_t
     // draw.
     const std::uint64_t leastPiece = std::max<std::uint64_t>(smallestPiece, std::uint64_t{16} * size);
     return countInPieces<std::vector<std::uint32_t>>(
-        seed, draws, leastPiece, [size](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
+        seed, draws, leastPiece, leastPiece, [size](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
             return countDrawsPerIndexInOnePiece(pieceSeed, size, pieceDraws);
         });
 }
@@ -159,7 +197,7 @@ std::array<std::uint64_t, 16> countDrawsPerBin(std::uint32_t& seed, std::span<co
     // here, it is made once, before any thread calls the kernel.
     (void)drawCountTargetInUse();
     return countInPieces<std::array<std::uint64_t, 16>>(
-        seed, draws, smallestPiece, [binOfIndex](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
+        seed, draws, smallestPiece, smallestChunk, [binOfIndex](std::uint32_t& pieceSeed, std::uint32_t pieceDraws) {
             return countDrawsPerBinInOnePiece(pieceSeed, binOfIndex, pieceDraws);
         });
 }

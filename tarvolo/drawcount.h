@@ -35,10 +35,12 @@ void chooseDrawCountTarget(std::int64_t target);
 // The target countDrawsPerBin uses now.
 std::int64_t drawCountTargetInUse();
 
-// How many pieces countDrawsPerBin splits this many draws into, each on a
-// thread of its own: one per core, each of at least 2^24 draws, unless
+// On how many threads (pieces) countDrawsPerBin counts this many draws, the
+// calling one among them: one per core, at least 2^24 draws for each, unless
 // chooseDrawCountPieces holds them to a number (countDrawsPerIndex takes
-// fewer for a large set: at least 16 draws per index in each). A build
+// fewer for a large set: at least 16 draws per index for each). The threads
+// take the draws in chunks of 2^22 (of the pieces' least size for
+// countDrawsPerIndex), each the next chunk as it finishes one. A build
 // without threads (the page) counts in one piece.
 unsigned drawCountPieces(std::uint32_t draws);
 
