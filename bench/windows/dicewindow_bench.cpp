@@ -54,14 +54,14 @@ int main(int argc, char** argv)
     RECT area{};
     GetClientRect(button, &area);
     const LPARAM at = MAKELPARAM(area.right / 2, area.bottom / 2);
-    std::printf("%-44s %10s\n", "click, in process", "seconds");
+    std::printf("%-44s %10s\n", "click, in process", "ms");
     for (int i = 0; i < times; ++i) {
         form->Edit3->setText("");
         const auto start = std::chrono::steady_clock::now();
         SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, at);
         SendMessageW(button, WM_LBUTTONUP, 0, at);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::printf("%-44s %10.3f%s\n", "\"Wirf die Anzahl\", 2147483647 throws", took.count(),
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        std::printf("%-44s %10.1f%s\n", "\"Wirf die Anzahl\", 2147483647 throws", took.count(),
                     form->Edit3->text().empty() ? "  (not shown)" : "");
         std::fflush(stdout);
         pumpMessages();

@@ -1,14 +1,21 @@
 #include "toolkit/win32/nativewindow.h"
 
 #include <string_view>
+#include <unordered_map>
 
 #include "toolkit/win32/controlname.h"
 #include "toolkit/win32/utf16.h"
 
 namespace {
 
-// The window property that ties a window to its peer, within the program.
-constexpr const wchar_t* peerProperty = L"ToolkitPeer";
+// Ties each of the toolkit's windows to its peer, within the program. Looked
+// up on every message: a window property would cost a call to Wine's server
+// each time.
+std::unordered_map<HWND, NativeWindow*>& peers()
+{
+    static std::unordered_map<HWND, NativeWindow*> map;
+    return map;
+}
 
 // Where a control's window waits, hidden, between being made and being
 // placed on its parent: a standard control needs a parent from the start.
@@ -72,7 +79,7 @@ void NativeWindow::create(const wchar_t* windowClass, DWORD style, DWORD exStyle
 void NativeWindow::attach(HWND hwnd, WNDPROC classProcedure)
 {
     hwnd_ = hwnd;
-    SetPropW(hwnd, peerProperty, this);
+    peers()[hwnd] = this;
     if (classProcedure)
         original_ = classProcedure;
     else
@@ -151,7 +158,7 @@ LRESULT NativeWindow::dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
     if (msg == WM_NCDESTROY) {
         const LRESULT result = original(msg, wParam, lParam);
         RemovePropW(hwnd_, controlNameProperty);
-        RemovePropW(hwnd_, peerProperty);
+        peers().erase(hwnd_);
         hwnd_ = nullptr;
         return result;
     }
@@ -215,7 +222,8 @@ NativeWindow* nativeWindowOf(HWND hwnd)
 {
     // Only the toolkit's own windows and the controls it subclassed carry a
     // peer; a message box's controls carry nothing of ours.
-    return hwnd ? static_cast<NativeWindow*>(GetPropW(hwnd, peerProperty)) : nullptr;
+    const auto found = peers().find(hwnd);
+    return found == peers().end() ? nullptr : found->second;
 }
 
 NativeWindow& nativeWindowOf(ControlPeer& peer)
