@@ -82,15 +82,27 @@ class NestedWeston:
                 # weston takes the lowest display without a lock file and
                 # listens there a moment later; no other server of the tests
                 # chooses one meanwhile.
-                with display_choice():
-                    chosen = self._keep_to_a_free_display()
-                    self._start()
-                    self.x_display = wait_for("weston's XWayland display",
-                                              lambda: self._running() and self._logged_display())
-                    self._release()
-                if self._display_taken():
-                    raise RuntimeError(f"weston listens on the X display {self.x_display}, whose socket it could "
-                                       f"not bind, where {chosen} was free:\n{self.log_text()}")
+                for attempt in range(1, 4):
+                    with display_choice():
+                        chosen = self._keep_to_a_free_display()
+                        self._start()
+                        self.x_display = wait_for("weston's XWayland display",
+                                                  lambda: self._running() and self._logged_display())
+                        self._release()
+                    if not self._display_taken():
+                        break
+                    # A server that sees another /tmp (another container on
+                    # the same network) bound the display between the check
+                    # and weston: weston goes, and the next choice passes
+                    # that display by.
+                    taken = (f"weston listens on the X display {self.x_display}, whose socket it could "
+                             f"not bind, where {chosen} was free")
+                    log = self.log_text()
+                    self._stop()
+                    self.x_display = None
+                    if attempt == 3:
+                        raise RuntimeError(f"{taken}:\n{log}")
+                    print(f"{taken}; choosing again", file=sys.stderr)
             else:
                 self._start()
             socket_path = os.path.join(os.environ["XDG_RUNTIME_DIR"], self.socket)
