@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, protocol
+from Xlib import X, Xatom, error as xerror, protocol
 
 from desktop_session import PrivateSessionBus, VirtualScreen, close_and_expect_exit, wait_for
 
@@ -91,8 +91,17 @@ def start(screen, argv, caption):
     caption_atom = screen.x.intern_atom("_NET_WM_NAME")
 
     def clients(window):
-        for child in window.query_tree().children:
-            prop = child.get_full_property(caption_atom, X.AnyPropertyType)
+        # A window that goes while we look (the frame of the program's last
+        # run, say) is passed by.
+        try:
+            children = window.query_tree().children
+        except xerror.BadWindow:
+            return
+        for child in children:
+            try:
+                prop = child.get_full_property(caption_atom, X.AnyPropertyType)
+            except xerror.BadWindow:
+                continue
             if prop is not None:
                 yield child, prop.value.decode("utf-8", "replace")
             yield from clients(child)
@@ -101,8 +110,11 @@ def start(screen, argv, caption):
         if program.poll() is not None:
             raise RuntimeError(f"{argv[0]} ended with exit code {program.returncode} before showing {caption!r}")
         for window, title in clients(screen.x.screen().root):
-            if title == caption and window.get_attributes().map_state == X.IsViewable:
-                return window
+            try:
+                if title == caption and window.get_attributes().map_state == X.IsViewable:
+                    return window
+            except xerror.BadWindow:
+                continue
         return None
     return program, wait_for(f"the window {caption!r}", probe)
 
