@@ -98,21 +98,17 @@ Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, std::uint64_t lea
         return static_cast<std::uint32_t>(std::uint64_t{draws} * c / chunks);
     };
     std::atomic<std::uint32_t> nextChunk{0};
-    std::vector<Counts> perPiece(pieces);
-    std::vector<unsigned char> counted(pieces, 0); // a byte each: written side by side
+    std::uint32_t noSeed = seed;
+    const Counts zero = countPiece(noSeed, 0); // the counts of no draw, of the right size
+    std::vector<Counts> perPiece(pieces, zero);
     std::vector<std::exception_ptr> failures(pieces);
     const auto work = [&](unsigned p) {
         try {
             for (std::uint32_t c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
                 std::uint32_t chunkSeed = step.times(firstDraw(c))(seed);
-                Counts counts = countPiece(chunkSeed, firstDraw(c + 1) - firstDraw(c));
-                if (!counted[p]) {
-                    perPiece[p] = std::move(counts);
-                    counted[p] = 1;
-                } else {
-                    for (std::size_t i = 0; i < counts.size(); ++i)
-                        perPiece[p][i] += counts[i];
-                }
+                const Counts counts = countPiece(chunkSeed, firstDraw(c + 1) - firstDraw(c));
+                for (std::size_t i = 0; i < counts.size(); ++i)
+                    perPiece[p][i] += counts[i];
             }
         } catch (...) {
             failures[p] = std::current_exception();
@@ -148,19 +144,10 @@ Counts countInPieces(std::uint32_t& seed, std::uint32_t draws, std::uint64_t lea
         if (failure)
             std::rethrow_exception(failure);
 
-    Counts total{};
-    bool first = true;
-    for (unsigned p = 0; p < pieces; ++p) {
-        if (!counted[p])
-            continue;
-        if (first) {
-            total = std::move(perPiece[p]);
-            first = false;
-        } else {
-            for (std::size_t i = 0; i < total.size(); ++i)
-                total[i] += perPiece[p][i];
-        }
-    }
+    Counts total = std::move(perPiece[0]);
+    for (unsigned p = 1; p < pieces; ++p)
+        for (std::size_t i = 0; i < total.size(); ++i)
+            total[i] += perPiece[p][i];
     seed = step.times(draws)(seed);
     return total;
 }

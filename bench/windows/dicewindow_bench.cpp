@@ -24,11 +24,6 @@ struct Owner : TComponent {
     Owner() : TComponent(nullptr) {}
 };
 
-HWND handleOf(const TControl& control)
-{
-    return dynamic_cast<const NativeWindow&>(control.peer()).handle();
-}
-
 // Lets the window take what is queued for it: its painting, above all.
 void pumpMessages()
 {
@@ -50,7 +45,7 @@ int main(int argc, char** argv)
     form->show();
     pumpMessages();
     form->Edit2->setText("2147483647");
-    const HWND button = handleOf(*form->Button2);
+    const HWND button = nativeWindowOf(form->Button2->peer()).handle();
     RECT area{};
     GetClientRect(button, &area);
     const LPARAM at = MAKELPARAM(area.right / 2, area.bottom / 2);
